@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The file's bytes; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces the file whole or not at all, creating its folder: a kill or a power cut at any instant leaves the old
+/// content or the new. Throws `std::system_error` when it fails, and the old file is then still there.
+void WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+/// Where the game keeps a player's data unless told otherwise. It may not exist yet.
+std::filesystem::path UserDataFolder();
+/// The user's download folder. It may not exist.
+std::filesystem::path DownloadFolder();
+/// The folder that holds the running program.
+std::filesystem::path ExecutableFolder();
+
+}  // namespace platform

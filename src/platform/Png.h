@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Graphics.h"
+
+namespace platform {
+
+/// Reads a picture and premultiplies its alpha. Throws `std::runtime_error`, naming the file, when it cannot.
+Bitmap LoadPng(const std::filesystem::path& path);
+
+/// Writes an ordinary PNG (straight alpha), creating its folder. Throws `std::runtime_error` when it cannot.
+void SavePng(const std::filesystem::path& path, const Bitmap& bitmap);
+
+}  // namespace platform

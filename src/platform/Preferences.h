@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Named text values that persist on the device. Changes stay in memory until `Save`, which replaces the store's file
+/// whole or not at all. A file that cannot be read is set aside under another name and the store starts empty.
+/// Trouble with the disk is reported on standard error and never stops the game.
+class Preferences {
+public:
+    /// A store in memory only: it starts empty and saving it keeps nothing.
+    Preferences() = default;
+    /// The store kept in that folder, which is created by the first save.
+    explicit Preferences(const std::filesystem::path& folder);
+
+    std::optional<std::string> Get(std::string_view name) const;
+    void Set(std::string_view name, std::string value);
+    void Delete(std::string_view name);
+    void DeleteAll();
+
+    /// Writes the store, unless nothing has changed since it was last written. False when the write failed; the next
+    /// save then tries again.
+    bool Save();
+    bool LastWriteFailed() const { return m_lastWriteFailed; }
+
+    /// Keeps a copy of the store's file under a name of its own, before values that may be worth rescuing are
+    /// overwritten. Earlier copies are never replaced.
+    void KeepCopy() const;
+
+    /// The store's file; empty for a store in memory.
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    std::filesystem::path m_file;
+    std::map<std::string, std::string, std::less<>> m_values;
+    bool m_changed = false;
+    bool m_lastWriteFailed = false;
+    bool m_fileInTheWay = false;  ///< An unreadable file is still under the store's name and must not be replaced.
+};
+
+}  // namespace platform
