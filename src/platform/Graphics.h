@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,16 +12,6 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
-};
-
-/// A rectangle in pixels, measured from the top left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
 };
 
 /// A corner of a triangle: pixels from the top left, a premultiplied tint, texture coordinates from 0 to 1.
@@ -52,8 +41,7 @@ public:
     /// Starts a frame of that many pixels, cleared to black.
     virtual void Begin(int width, int height) = 0;
     /// One draw call. Without a texture the triangles are filled with their tint.
-    virtual void Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                      const std::optional<PixelRect>& clip) = 0;
+    virtual void Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
     /// What has been drawn since `Begin`.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;

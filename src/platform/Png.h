@@ -9,6 +9,9 @@ namespace platform {
 /// Reads a picture and premultiplies its alpha. Throws `std::runtime_error`, naming the file, when it cannot.
 Bitmap LoadPng(const std::filesystem::path& path);
 
+/// The pixels with their colours no longer multiplied by alpha, as files and other programs expect them.
+std::vector<std::uint8_t> StraightAlphaPixels(const Bitmap& bitmap);
+
 /// Writes an ordinary PNG (straight alpha), creating its folder. Throws `std::runtime_error` when it cannot.
 void SavePng(const std::filesystem::path& path, const Bitmap& bitmap);
 

@@ -10,9 +10,9 @@ namespace platform {
 /// Far above any real resource, far below what would exhaust memory.
 inline constexpr std::size_t kMaxUnzippedSize = 16 << 20;
 
-/// The content of the archive's first entry; nothing when it has no entry. Throws `std::runtime_error` for a damaged
+/// The content of an archive's first entry; nothing when it has no entry. Throws `std::runtime_error` for a damaged
 /// archive, a wrong password, any encryption but the traditional one, or content of more than `maxSize` bytes.
-std::optional<std::string> UnzipFirstEntry(std::string_view archive, const std::string& password,
+std::optional<std::string> UnzipFirstEntry(std::string_view bytes, const std::string& password,
                                            std::size_t maxSize = kMaxUnzippedSize);
 
 /// The bytes of an archive with one entry under the traditional encryption (none for an empty password).

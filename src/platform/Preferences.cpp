@@ -1,0 +1,106 @@
+#include "platform/Preferences.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+/// The first of "<file>.<tag>-1", "<file>.<tag>-2", ... that is not taken.
+fs::path FreeName(const fs::path& file, std::string_view tag) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.{}-{}", file.string(), tag, number);
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(name, ignored))) return name;
+    }
+}
+
+bool SetAside(const fs::path& file) {
+    const fs::path aside = FreeName(file, "unreadable");
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (!error) LogError(fmt::format("{} cannot be read; it has been set aside as {}", file.string(), aside.string()));
+    return !error;
+}
+
+bool IsStore(const Json& json) {
+    return json.is_object() && std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_string));
+}
+
+}  // namespace
+
+Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
+    std::error_code ignored;
+    if (fs::status(m_file, ignored).type() == fs::file_type::not_found) return;
+
+    const Json json = Json::parse(ReadFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
+    if (IsStore(json)) {
+        for (const auto& [name, value] : json.items()) m_values.emplace(name, value.get<std::string>());
+    } else if (!SetAside(m_file)) {
+        LogError(m_file.string() + " can be neither read nor set aside; it will not be replaced");
+        m_fileInTheWay = true;
+    }
+}
+
+std::optional<std::string> Preferences::Get(std::string_view name) const {
+    const auto found = m_values.find(name);
+    if (found == m_values.end()) return std::nullopt;
+    return found->second;
+}
+
+void Preferences::Set(std::string_view name, std::string value) {
+    const auto [entry, added] = m_values.try_emplace(std::string(name));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    m_changed = true;
+}
+
+void Preferences::Delete(std::string_view name) {
+    if (m_values.erase(std::string(name)) > 0) m_changed = true;
+}
+
+void Preferences::DeleteAll() {
+    if (!m_values.empty()) m_changed = true;
+    m_values.clear();
+}
+
+bool Preferences::Save() {
+    if (!m_changed || m_file.empty()) return true;
+    try {
+        if (m_fileInTheWay && !SetAside(m_file)) {
+            throw std::runtime_error("the unreadable " + m_file.string() + " is in the way");
+        }
+        m_fileInTheWay = false;
+        WriteFileWhole(m_file, Json(m_values).dump(0, ' ', false, Json::error_handler_t::replace));
+        m_changed = false;
+        m_lastWriteFailed = false;
+    } catch (const std::runtime_error& error) {
+        // The game saves often: a full disk is reported when the trouble starts, not at every try.
+        if (!m_lastWriteFailed) LogError(fmt::format("progress is not being saved: {}", error.what()));
+        m_lastWriteFailed = true;
+    }
+    return !m_lastWriteFailed;
+}
+
+void Preferences::KeepCopy() const {
+    const std::optional<std::string> bytes = ReadFile(m_file);
+    if (!bytes) return;
+    try {
+        const fs::path copy = FreeName(m_file, "copy");
+        WriteFileWhole(copy, *bytes);
+        LogWarning("a copy of the saved data has been kept as " + copy.string());
+    } catch (const std::system_error& error) {
+        LogError(error.what());
+    }
+}
+
+}  // namespace platform
