@@ -7,6 +7,7 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET libxml-2.0)
 
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

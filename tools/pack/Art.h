@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pack/Cache.h"
+#include "pack/Output.h"
+
+namespace pack {
+
+/// Makes the pages of an atlas from each folder of Art/, and Art/sprites.txt, which says where every sprite is.
+void PackArt(const Path& assets, const Cache& cache, Output& output);
+
+}  // namespace pack
