@@ -1,0 +1,170 @@
+#include <atomic>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "support/Damage.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+void Store(const fs::path& folder, const std::string& name, const std::string& value) {
+    Preferences store(folder);
+    store.Set(name, value);
+    ASSERT_TRUE(store.Save());
+}
+
+TEST(Preferences, KeepsWhatWasSavedAndOnlyThat) {
+    const TempDir temp;
+    const fs::path folder = temp / "not/there/yet";
+    Preferences store(folder);
+    store.Set("kept", "two\nlines, \"quoted\", 한글");
+    store.Set("empty", "");
+    store.Set("deleted", "1");
+    ASSERT_TRUE(store.Save());
+    store.Delete("deleted");
+    ASSERT_TRUE(store.Save());
+    store.Set("unsaved", "1");
+
+    const Preferences reopened(folder);
+    EXPECT_EQ(reopened.Get("kept"), "two\nlines, \"quoted\", 한글");
+    EXPECT_EQ(reopened.Get("empty"), "");
+    EXPECT_EQ(reopened.Get("deleted"), std::nullopt);
+    EXPECT_EQ(reopened.Get("unsaved"), std::nullopt);
+
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(folder).Get("kept"), std::nullopt);
+    EXPECT_FALSE(fs::exists(store.File().string() + ".unreadable-1"));
+}
+
+TEST(Preferences, WritesNothingWhenNothingChanged) {
+    const TempDir temp;
+    Store(temp.Path(), "coins", "5");
+    Preferences store(temp.Path());
+    fs::remove(store.File());
+
+    store.Set("coins", "5");
+    store.Delete("absent");
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_empty(temp.Path()));
+}
+
+TEST(Preferences, SetsEveryUnreadableFileAsideUnderANameOfItsOwn) {
+    const TempDir temp;
+    const std::string file = Preferences(temp.Path()).File();
+    const std::string contents[] = {"", R"({"coins": "5)", "[]", R"({"coins": 5})", std::string(100'000, '[')};
+    for (const std::string& content : contents) {
+        WriteFileWhole(file, content);
+        CaptureStderr();
+        Store(temp.Path(), "stars", "3");
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("set aside"));
+        EXPECT_EQ(Preferences(temp.Path()).Get("stars"), "3");
+    }
+    for (std::size_t i = 0; i < std::size(contents); ++i) {
+        EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(i + 1)), contents[i]);
+    }
+}
+
+TEST(Preferences, CopiesKeptAsideOutliveLaterSavesAndCopies) {
+    const TempDir temp;
+    Preferences store(temp.Path());
+    for (const char* value : {"first", "second"}) {
+        store.Set("game", value);
+        store.Save();
+        store.KeepCopy();
+    }
+    EXPECT_THAT(ReadFile(store.File().string() + ".copy-1").value(), HasSubstr("first"));
+    EXPECT_THAT(ReadFile(store.File().string() + ".copy-2").value(), HasSubstr("second"));
+}
+
+TEST(Preferences, AWriteThatRunsOutOfRoomIsReportedKeepsTheOldStoreAndIsTriedAgain) {
+    const TempDir temp;
+    Store(temp.Path(), "game", "old");
+    Preferences store(temp.Path());
+    const std::string large(10'000, 'x');
+    store.Set("game", large);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4096, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = store.Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr(store.File().string()));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(store.LastWriteFailed());
+    EXPECT_EQ(Preferences(temp.Path()).Get("game"), "old");
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.LastWriteFailed());
+    EXPECT_EQ(Preferences(temp.Path()).Get("game"), large);
+}
+
+TEST(Preferences, AWriterKilledAtAnyInstantLeavesAWholeStoreNoOlderThanItsLastSave) {
+    const TempDir temp;
+    const auto bulk = [](int version) { return std::string(60'000, static_cast<char>('a' + version % 26)); };
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic<int>& acknowledged = *new (shared) std::atomic<int>(0);
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        const int before = acknowledged;
+        ChildProcess writer([&] {
+            Preferences store(temp.Path());
+            for (int version = before + 1;; ++version) {
+                store.Set("bulk", bulk(version));
+                store.Set("version", std::to_string(version));
+                if (store.Save()) acknowledged = version;
+            }
+        });
+        ASSERT_TRUE(Eventually([&] { return acknowledged > before; }));
+        usleep(random() % 3000);
+        writer.Stop(SIGKILL);
+
+        const Preferences store(temp.Path());
+        const int version = std::stoi(store.Get("version").value_or("-1"));
+        ASSERT_GE(version, acknowledged) << "round " << round;
+        ASSERT_TRUE(store.Get("bulk") == bulk(version)) << "round " << round;
+    }
+    EXPECT_LE(std::distance(fs::directory_iterator(temp.Path()), {}), 2) << "temporary files pile up";
+    munmap(shared, sizeof acknowledged);
+}
+
+TEST(Preferences, ADamagedFileIsEitherReadOrSetAsideUntouched) {
+    const TempDir temp;
+    Store(temp.Path(), "0cc175b9c0f1b6a8", "c2F2ZWQgZ2FtZQ==");
+    Store(temp.Path(), "92eb5ffee6ae2fec", "dGltZQ==");
+    const std::string file = Preferences(temp.Path()).File();
+    const std::string aside = file + ".unreadable-1";
+    const std::string intact = ReadFile(file).value();
+
+    std::mt19937 random(2);
+    CaptureStderr();
+    for (int round = 0; round < 300; ++round) {
+        const std::string damaged = Damaged(intact, random);
+        WriteFileWhole(file, damaged);
+        const Preferences store(temp.Path());
+        EXPECT_EQ(ReadFile(fs::exists(file) ? file : aside), damaged);
+        fs::remove(aside);
+    }
+    GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace platform
