@@ -168,7 +168,8 @@ private:
             LogWarning("Cannot read the sound " + playback.file.string());
             return nullptr;
         }
-        if (file->Frames() / kLongestKeptClip > file->Rate()) return std::make_unique<Source>(playback, std::move(file));
+        if (file->Frames() / kLongestKeptClip > file->Rate())
+            return std::make_unique<Source>(playback, std::move(file));
 
         ALuint& buffer = m_decoded[playback.file];
         alGenBuffers(1, &buffer);
@@ -188,6 +189,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> CreateAudioDevice() { return std::make_unique<OpenAlDevice>(); }
+std::unique_ptr<AudioDevice> CreateAudioDevice() {
+    return std::make_unique<OpenAlDevice>();
+}
 
 }  // namespace platform

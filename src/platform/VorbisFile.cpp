@@ -18,7 +18,9 @@ VorbisFile::VorbisFile(stb_vorbis* decoder)
       m_rate(static_cast<int>(stb_vorbis_get_info(decoder).sample_rate)),
       m_frames(static_cast<int>(stb_vorbis_stream_length_in_samples(decoder))) {}
 
-VorbisFile::~VorbisFile() { stb_vorbis_close(m_decoder); }
+VorbisFile::~VorbisFile() {
+    stb_vorbis_close(m_decoder);
+}
 
 void VorbisFile::Seek(float seconds) {
     const int frame = std::min(static_cast<int>(seconds * static_cast<float>(m_rate)), m_frames - 1);

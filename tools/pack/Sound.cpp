@@ -18,7 +18,9 @@ constexpr std::string_view kRendererVersion = "sound 1\n";
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* kRate = "44100";
 
-std::string Text(double number) { return fmt::format("{}", number); }
+std::string Text(double number) {
+    return fmt::format("{}", number);
+}
 
 /// Runs sox with repeatable noise, so that a recipe always gives the same clip.
 void Sox(std::initializer_list<Arguments> parts) {

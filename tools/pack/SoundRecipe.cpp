@@ -41,7 +41,9 @@ T Next(std::istream& line, const std::string& what) {
     return value;
 }
 
-SoundRecipe::Arguments RemainingWords(std::istream& line) { return {std::istream_iterator<std::string>(line), {}}; }
+SoundRecipe::Arguments RemainingWords(std::istream& line) {
+    return {std::istream_iterator<std::string>(line), {}};
+}
 
 /// Turns recipe lines, one at a time, into clips.
 class RecipeReader {
@@ -105,10 +107,10 @@ private:
 
         if (m_voices == 0) clip.score = fmt::format("X:1\nM:none\nL:1/4\nQ:1/4={}\nK:C\n", 60'000 / m_step);
         // Controller 64 is the sustain pedal. The closing rest keeps the synthesizer going until the clip ends.
-        clip.score += fmt::format(
-            "V:{0}\n%%MIDI program {1}\n%%MIDI beat {2} {2} {2} 1\n%%MIDI control 64 {3}\n{4} z{5}\n", ++m_voices,
-            instrument.program, velocity, instrument.rings ? 127 : 0, fmt::join(RemainingWords(line), " "),
-            static_cast<int>(clip.seconds * 1000) / m_step + 1);
+        clip.score +=
+            fmt::format("V:{0}\n%%MIDI program {1}\n%%MIDI beat {2} {2} {2} 1\n%%MIDI control 64 {3}\n{4} z{5}\n",
+                        ++m_voices, instrument.program, velocity, instrument.rings ? 127 : 0,
+                        fmt::join(RemainingWords(line), " "), static_cast<int>(clip.seconds * 1000) / m_step + 1);
     }
 
     static void AddSynth(SoundRecipe& clip, std::istream& line) {
