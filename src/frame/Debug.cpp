@@ -1,23 +1,23 @@
 #include "frame/Debug.h"
 
-#include <iostream>
+#include "platform/Log.h"
 
 namespace Util::Debug {
 
 void Log(std::string_view message) {
-    if (bLog) std::clog << message << '\n';
+    if (bLog) platform::Log(message);
 }
 
 void LogWarning(std::string_view message) {
-    if (bLogWarning) std::clog << "warning: " << message << '\n';
+    if (bLogWarning) platform::LogWarning(message);
 }
 
 void LogError(std::string_view message) {
-    if (bLogError) std::clog << "error: " << message << '\n';
+    if (bLogError) platform::LogError(message);
 }
 
 void LogException(const std::exception& exception) {
-    if (bLogException) std::clog << "error: " << exception.what() << '\n';
+    if (bLogException) platform::LogError(exception.what());
 }
 
 }  // namespace Util::Debug

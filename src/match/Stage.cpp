@@ -1,5 +1,7 @@
 #include "match/Stage.h"
 
+#include <algorithm>
+
 #include "frame/data/Json.h"
 
 void PanelData::MapFields(json::Mapper& map) {
@@ -7,6 +9,11 @@ void PanelData::MapFields(json::Mapper& map) {
     map("defence", defence);
     map("value", value);
     map("addData", addData);
+}
+
+const PanelData* Pannels::Find(PanelType type) const {
+    const auto found = std::ranges::find(listinfo, type, &PanelData::paneltype);
+    return found == listinfo.end() ? nullptr : &*found;
 }
 
 void Pannels::MapFields(json::Mapper& map) {

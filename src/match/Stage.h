@@ -22,6 +22,9 @@ struct PanelData {
 struct Pannels {
     std::vector<PanelData> listinfo;
 
+    /// The lowest layer of that type; null when there is none.
+    const PanelData* Find(PanelType type) const;
+
     bool operator==(const Pannels&) const = default;
     void MapFields(json::Mapper& map);
 };

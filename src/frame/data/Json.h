@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -113,7 +114,19 @@ private:
         std::size_t length = list.size();
         MapLength(length);
         if (IsReading()) list = std::vector<T>(length);
-        for (std::size_t i = 0; i < length; ++i) {
+        MapElements(list, length);
+    }
+
+    /// An array keeps its length: what the text lacks stays as it is, and what it has too much is ignored.
+    template <class T, std::size_t N>
+    void Map(std::array<T, N>& list) {
+        std::size_t length = N;
+        MapLength(length);
+        MapElements(list, length < N ? length : N);
+    }
+
+    void MapElements(auto& list, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
             EnterElement(i);
             Map(list[i]);
             Leave();

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/Debug.h"
+#include "frame/data/Json.h"
+#include "frame/save/SecurityPlayerPrefs.h"
+#include "frame/save/StageSaveData.h"
+
+// The names and the order of these records' fields are the stored format.
+
+struct GameInfo {
+    int currentStage = 1;  ///< The first stage not yet cleared.
+
+    void MapFields(json::Mapper& map);
+};
+
+/// What the player owns. It changes through PlayerAssetManager.
+struct GameAsset {
+    static constexpr int kBoosterKinds = 3;
+    static constexpr int kAnimalKinds = 7;
+
+    int MyGold = 0;
+    int MyStar = 0;
+    int MyReservesGold = 0;
+    int ExchangesStar = 0;  ///< Star exchanges done so far.
+    std::array<int, kBoosterKinds> MyItemCnt{2, 2, 2};
+    std::array<bool, kBoosterKinds> CashItemCover{true, true, true};  ///< True while the booster is still locked.
+    int FreeRewardnowindex = 0;                                       ///< Stored, but not used.
+    std::array<int, kAnimalKinds> Animal{};                           ///< 0 not met, 1 met, 2 also announced.
+    std::array<int, kAnimalKinds> AnimalSkin{};                       ///< Alternative skins owned.
+
+    /// Ignores an index that is no booster's. Does not save.
+    void SetItemCover(int idx, bool isCover);
+
+    void MapFields(json::Mapper& map);
+};
+
+struct GameOption {
+    bool GamePlayFirst = true;  ///< No start-up has completed yet.
+    bool AdsFree = false;
+    bool RateRecodeChk = false;  ///< The rating prompt has been answered.
+    bool Bg_Snd = true;
+    bool Effect_Snd = true;
+
+    void MapFields(json::Mapper& map);
+};
+
+/// The next step of each family of achievements, and the highest score of any stage.
+struct GameAchivenment {
+    int ClearStageIndex = 0;
+    int StarIndex = 0;
+    int ComboIndex = 0;
+    int ClearPointIndex = 0;
+    int BestScore = 0;
+
+    void MapFields(json::Mapper& map);
+};
+
+/// The saved game. A stage record is stored twice, inside this tree and under its own key. The one under its own key is
+/// never the older, because saving the tree also writes the records that have changed; so it wins on loading.
+class GameData {
+public:
+    static constexpr std::string_view sd_key = "SSD_";
+
+    GameInfo gameInfo;
+    GameAsset gameAsset;
+    GameOption gameOption;
+    GameAchivenment gameAchivenment;
+    std::map<int, StageSaveData> stageSaveDatas;  ///< The records used so far, by stage number.
+
+    /// Nothing when there is no saved game, or when it is unreadable: a copy of the store is then kept.
+    static std::optional<GameData> LoadData();
+    void SaveData();
+    /// Puts the tree into the store, to reach the disk with the next flush.
+    void Store();
+
+    /// The stage's record, loaded or new on first use. It stays at its address until this tree is replaced.
+    StageSaveData& SSD_GetData(int stage);
+    static std::optional<StageSaveData> SSD_Load(int stage);
+    static std::string StageKey(int stage);
+
+    bool IsAdFree() const { return gameOption.AdsFree; }
+
+    /// Any record from the secure store; nothing when it is missing or unreadable.
+    template <json::Record T>
+    static std::optional<T> LoadFromPlayerPrefs(std::string_view key) {
+        const std::string text = SecurityPlayerPrefs::GetString(key, "-1");
+        if (text == "-1") return std::nullopt;
+        try {
+            return json::Read<T>(text);
+        } catch (const json::Error& error) {
+            Util::Debug::Log(std::string("error Load Data ").append(key).append(error.what()));
+            return std::nullopt;
+        }
+    }
+
+    /// Writes any record to the secure store and flushes it.
+    template <json::Record T>
+    static void SaveToPlayerPrefs(std::string_view key, const T& obj) {
+        SecurityPlayerPrefs::SetString(key, json::Write(obj));
+        SecurityPlayerPrefs::Save();
+    }
+
+    void MapFields(json::Mapper& map);
+
+private:
+    std::map<int, StageSaveData> m_lastStored;  ///< Each record as this tree last read or wrote it.
+};
+
+/// The content of the cloud snapshot: the saved game and its stage records.
+struct GameDataSave {
+    GameDataSave() = default;
+    explicit GameDataSave(const GameData& data);
+
+    std::optional<GameData> gameData;
+    std::vector<StageSaveData> stageSaveDatas;
+
+    /// Makes this the stored game, in one write. False, with nothing stored, for a snapshot that holds no game.
+    bool SavePlayerPrefs();
+
+    void MapFields(json::Mapper& map);
+};
