@@ -1,6 +1,9 @@
 #include "platform/Zip.h"
 
 #include <array>
+#include <charconv>
+#include <codecvt>
+#include <locale>
 #include <memory>
 #include <stdexcept>
 
@@ -88,6 +91,27 @@ std::string ZipOneEntry(const std::string& entryName, std::string_view content, 
     if (zip_close(archive.get()) < 0) Fail(zip_strerror(archive.get()));
     static_cast<void>(archive.release());  // closing has freed it
     return ReadAll(output);
+}
+
+std::string ZipPasswordFromCode(std::string_view code) {
+    std::string bytes;
+    for (; code.size() >= 2; code.remove_prefix(2)) {
+        unsigned char byte = 0;
+        if (std::from_chars(code.data(), code.data() + 2, byte, 16).ptr != code.data() + 2) {
+            throw std::invalid_argument("the zip code is not hexadecimal");
+        }
+        bytes += static_cast<char>(byte);
+    }
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        units +=
+            static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    }
+    try {
+        return std::wstring_convert<std::codecvt_utf8_utf16<char16_t>, char16_t>().to_bytes(units);
+    } catch (const std::range_error&) {
+        throw std::invalid_argument("the zip code is not UTF-16 text");
+    }
 }
 
 }  // namespace platform
