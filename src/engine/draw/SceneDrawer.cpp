@@ -1,0 +1,76 @@
+#include "engine/draw/SceneDrawer.h"
+
+#include <typeinfo>
+
+#include "engine/Scene.h"
+#include "engine/draw/Mask.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWorldArtUnit = 0.01f;
+
+}  // namespace
+
+void SceneDrawer::Build(Scene& scene) {
+    m_screenSize = scene.UiCamera().ScreenSize();
+    m_painter.Clear();
+    BuildTree(scene.World(), scene.WorldCamera(), true);
+    BuildTree(scene.Canvas(), scene.UiCamera(), false);
+}
+
+void SceneDrawer::BuildTree(const Node& root, const Camera& camera, bool isWorld) {
+    const Affine projection = camera.Projection();
+    m_entries.clear();
+    m_masks.clear();
+    Collect(root, {.clip = {Vec2(0), m_screenSize}}, projection);
+
+    m_order.clear();
+    for (const Entry& entry : m_entries) m_order.emplace_back(-entry.state.depth, static_cast<int>(m_order.size()));
+    if (isWorld) std::ranges::sort(m_order);
+
+    for (const auto& place : m_order) {
+        const auto& [component, state] = m_entries[place.second];
+        m_masksInFront.clear();
+        if (state.isMaskable) {
+            for (const PlacedMask& mask : m_masks) {
+                if (!isWorld || mask.depth < state.depth) m_masksInFront.push_back(mask.area);
+            }
+        }
+        m_painter.Begin({state.toWorld, projection, isWorld ? kWorldArtUnit : 1, state.opacity, state.clip,
+                         m_masksInFront});
+        component->Draw(m_painter);
+    }
+}
+
+void SceneDrawer::Collect(const Node& node, Inherited state, const Affine& projection) {
+    if (!node.m_isLive || node.m_opacity <= 0) return;
+    state.toWorld = state.toWorld * node.LocalToParent();
+    state.depth += node.m_position.z;
+    state.opacity *= node.m_opacity;
+    state.isMaskable |= node.m_isMaskable;
+    if (node.m_isClipping) state.clip = state.clip.Intersection((projection * state.toWorld).Bounds(node.LocalRect()));
+
+    for (const auto& owned : node.m_components) {
+        Component& component = *owned;
+        if (!component.m_isRunning) continue;
+        if (component.m_draws) {
+            m_entries.push_back({&component, state});
+        } else if (typeid(component) == typeid(Mask)) {
+            const auto& mask = static_cast<const Mask&>(component);
+            m_masks.push_back({(projection * state.toWorld).Bounds(mask.Area()), state.depth + mask.Depth()});
+        }
+    }
+    for (const auto& child : node.m_children) Collect(*child, state, projection);
+}
+
+void SceneDrawer::Submit(platform::Renderer& renderer) const {
+    renderer.Begin(static_cast<int>(m_screenSize.x), static_cast<int>(m_screenSize.y));
+    for (const Painter::Batch& batch : m_painter.Batches()) {
+        renderer.Draw(batch.page ? &batch.page->GetTexture(renderer) : nullptr,
+                      std::span(m_painter.Vertices()).subspan(batch.firstVertex, batch.vertexCount),
+                      std::span(m_painter.Indices()).subspan(batch.firstIndex, batch.indexCount));
+    }
+}
+
+}  // namespace engine

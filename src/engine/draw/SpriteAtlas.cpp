@@ -1,0 +1,84 @@
+#include "engine/draw/SpriteAtlas.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "platform/Graphics.h"
+#include "platform/Png.h"
+
+namespace engine {
+namespace {
+
+constexpr double kIdleSeconds = 20;
+
+std::istream& operator>>(std::istream& in, Vec2& pair) {
+    return in >> pair.x >> pair.y;
+}
+
+}  // namespace
+
+class SpriteAtlas::FilePage final : public Page {
+public:
+    explicit FilePage(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    platform::Texture& GetTexture(platform::Renderer& renderer) override {
+        if (!m_texture) m_texture = renderer.CreateTexture(platform::LoadPng(m_file));
+        m_lastDrawn = Now();
+        return *m_texture;
+    }
+    void ReleaseIfIdle() {
+        if (Now() - m_lastDrawn > kIdleSeconds) m_texture.reset();
+    }
+
+private:
+    std::filesystem::path m_file;
+    std::unique_ptr<platform::Texture> m_texture;
+    double m_lastDrawn = 0;
+};
+
+SpriteAtlas::SpriteAtlas(Application& application) {
+    const std::filesystem::path& folder = application.GetHost().resourceFolder;
+    const auto index = application.ReadResource("Art/sprites.txt");
+    if (!index) throw std::runtime_error("The game's resources are missing from " + folder.string());
+
+    std::istringstream lines(*index);
+    for (Sprite sprite; lines >> sprite.name;) {
+        std::string file;
+        Vec2 pageSize, corner, pixels;
+        lines >> file >> pageSize >> corner >> pixels >> sprite.size >> sprite.pivot;
+        lines >> sprite.borderMin.x >> sprite.borderMax.y >> sprite.borderMax.x >> sprite.borderMin.y;
+        if (!lines) throw std::runtime_error("The game's resources in " + folder.string() + " are damaged");
+
+        auto& page = m_pages[file];
+        if (!page) page = std::make_unique<FilePage>(folder / "Art" / file);
+        sprite.page = page.get();
+        sprite.uvMin = (corner + Vec2(0, pixels.y)) / pageSize;
+        sprite.uvMax = (corner + Vec2(pixels.x, 0)) / pageSize;
+        m_sprites.emplace(sprite.name, sprite);
+    }
+}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    const auto found = m_sprites.find(name);
+    return found == m_sprites.end() ? nullptr : &found->second;
+}
+
+void SpriteAtlas::ReleaseIdlePages() {
+    for (const auto& [file, page] : m_pages) page->ReleaseIfIdle();
+}
+
+const Sprite* FindSprite(std::string_view name) {
+    return App().Service<SpriteAtlas>().Find(name);
+}
+
+const Sprite* GetSprite(std::string_view name) {
+    const Sprite* sprite = FindSprite(name);
+    if (!sprite) throw std::runtime_error("There is no sprite named " + std::string(name));
+    return sprite;
+}
+
+}  // namespace engine
