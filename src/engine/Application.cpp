@@ -145,7 +145,7 @@ void Application::CarryOutRequests() {
     } else if (const auto name = std::exchange(m_nextScene, std::nullopt)) {
         UnloadScene();
         m_scene = std::make_unique<Scene>(*name, m_host.screenSize);
-        m_sceneBuilders.at(*name)(*m_scene);
+        m_sceneBuilders.at (*name)(*m_scene);
         m_scene->Awaken();
     }
 }

@@ -19,6 +19,7 @@ namespace platform {
 class Preferences;
 class Renderer;
 class Settings;
+class Window;
 }  // namespace platform
 
 namespace engine {
@@ -35,6 +36,8 @@ struct Host {
     std::filesystem::path resourceFolder;
     /// Where the player's files go; empty when nothing is to be kept.
     std::filesystem::path dataFolder;
+    /// Null when the game runs without a display.
+    platform::Window* window = nullptr;
     /// Pixels.
     Vec2 screenSize{540, 960};
     std::uint64_t seed = 0;

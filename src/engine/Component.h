@@ -81,25 +81,36 @@ private:
     template <class T>
     void NoteHooksOf() {
         using Inherited = void (Component::*)();
-        m_hasHook = {!requires { { &T::OnFixedUpdate } -> std::same_as<Inherited>; },
-                     !requires { { &T::OnUpdate } -> std::same_as<Inherited>; },
-                     !requires { { &T::OnAnimate } -> std::same_as<Inherited>; },
-                     !requires { { &T::OnLateUpdate } -> std::same_as<Inherited>; }};
-        m_draws = !requires { { &T::Draw } -> std::same_as<void (Component::*)(Painter&)>; };
+        m_hasHook = {!requires {{&T::OnFixedUpdate} -> std::same_as<Inherited>;
     }
-    /// Starts or stops running, as the node and the enabled flag now ask.
-    void Synchronize();
-
-    Node* m_node = nullptr;
-    std::array<int, kPhaseCount> m_slot{-1, -1, -1, -1};  ///< Its place in each phase's list; -1 when not listed.
-    std::array<bool, kPhaseCount> m_hasHook{};
-    int m_routineCount = 0;
-    bool m_draws = false;
-    bool m_isEnabled = true;
-    bool m_isCreated = false;
-    bool m_isRunning = false;
-    bool m_hasStarted = false;
+    , !requires {
+        { &T::OnUpdate } -> std::same_as<Inherited>;
+    }
+    , !requires {
+        { &T::OnAnimate } -> std::same_as<Inherited>;
+    }
+    , !requires {
+        { &T::OnLateUpdate } -> std::same_as<Inherited>;
+    }
 };
+m_draws = !requires {
+    { &T::Draw } -> std::same_as<void (Component::*)(Painter&)>;
+};
+}  // namespace engine
+/// Starts or stops running, as the node and the enabled flag now ask.
+void Synchronize();
+
+Node* m_node = nullptr;
+std::array<int, kPhaseCount> m_slot{-1, -1, -1, -1};  ///< Its place in each phase's list; -1 when not listed.
+std::array<bool, kPhaseCount> m_hasHook{};
+int m_routineCount = 0;
+bool m_draws = false;
+bool m_isEnabled = true;
+bool m_isCreated = false;
+bool m_isRunning = false;
+bool m_hasStarted = false;
+}
+;
 
 /// Gives a manager its static `Instance()`: `class Shop : public Component, public Published<Shop>`.
 /// It is there from the moment the manager is built until its scene unloads, and null otherwise.

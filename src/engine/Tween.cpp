@@ -163,11 +163,13 @@ Tween Sequence(Node& owner) {
 }
 
 Tween Value(Node& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-    return Property(owner, to, seconds, [from] { return from; }, std::move(apply));
+    return Property(
+        owner, to, seconds, [from] { return from; }, std::move(apply));
 }
 
 Tween Value(Node& owner, Color from, Color to, float seconds, std::function<void(Color)> apply) {
-    return Property(owner, to, seconds, [from] { return from; }, std::move(apply));
+    return Property(
+        owner, to, seconds, [from] { return from; }, std::move(apply));
 }
 
 Tween Move(Node& node, Vec3 worldPosition, float seconds) {
@@ -179,7 +181,8 @@ Tween MoveBy(Node& node, Vec3 worldOffset, float seconds) {
     const auto add = [&node, done = Vec3(0)](Vec3 offset) mutable {
         node.SetPosition(node.Position() + offset - std::exchange(done, offset));
     };
-    return Property(node, worldOffset, seconds, [] { return Vec3(0); }, add);
+    return Property(
+        node, worldOffset, seconds, [] { return Vec3(0); }, add);
 }
 
 Tween Jump(Node& node, Vec3 worldPosition, float height, int hops, float seconds) {

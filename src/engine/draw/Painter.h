@@ -34,7 +34,7 @@ public:
         Affine worldToPixels;
         float artUnit = 1;
         float opacity = 1;
-        Rect clip;                     ///< Pixels.
+        Rect clip;                    ///< Pixels.
         std::span<const Rect> masks;  ///< Pixels.
     };
 

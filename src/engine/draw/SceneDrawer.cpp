@@ -37,8 +37,8 @@ void SceneDrawer::BuildTree(const Node& root, const Camera& camera, bool isWorld
                 if (!isWorld || mask.depth < state.depth) m_masksInFront.push_back(mask.area);
             }
         }
-        m_painter.Begin({state.toWorld, projection, isWorld ? kWorldArtUnit : 1, state.opacity, state.clip,
-                         m_masksInFront});
+        m_painter.Begin(
+            {state.toWorld, projection, isWorld ? kWorldArtUnit : 1, state.opacity, state.clip, m_masksInFront});
         component->Draw(m_painter);
     }
 }

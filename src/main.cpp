@@ -1,0 +1,69 @@
+#include <exception>
+#include <filesystem>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Application.h"
+#include "engine/WindowLoop.h"
+#include "frame/SceneNames.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path resourceFolder = platform::ExecutableFolder() / "resources";
+    std::filesystem::path dataFolder = platform::UserDataFolder();
+    std::filesystem::path settingsFile = resourceFolder / "settings.json";
+};
+
+void Play(const Options& options) {
+    if (!std::filesystem::is_directory(options.resourceFolder)) {
+        throw std::runtime_error("The game's resources are missing from " + options.resourceFolder.string());
+    }
+    const auto settings = platform::Settings::Load(options.settingsFile);
+    platform::Window window("Threematch", 540, 960);
+    platform::Preferences preferences(options.dataFolder);
+    const platform::SystemClock clock;
+
+    engine::Application application({
+        .settings = settings,
+        .preferences = preferences,
+        .clock = clock,
+        .resourceFolder = options.resourceFolder,
+        .dataFolder = options.dataFolder,
+        .window = &window,
+        .screenSize = {window.Width(), window.Height()},
+        .seed = std::random_device()(),
+        .isAudible = true,
+        .isNetworkReachable = platform::IsNetworkReachable(),
+        .openLink = platform::OpenLink,
+    });
+    RegisterScenes(application);
+    application.LoadScene(kSplashScene);
+    engine::RunInWindow(application, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App commandLine("Threematch, a match-3 puzzle game.", "threematch");
+    commandLine.set_version_flag("--version", "Threematch " THREEMATCH_VERSION);
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")->type_name("DIR");
+    commandLine.add_option("--settings", options.settingsFile, "Settings to use in place of the shipped ones")
+        ->type_name("FILE");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    platform::LogError(error.what());
+    return 1;
+}

@@ -1,0 +1,8 @@
+#include "engine/Scene.h"
+#include "frame/ObjectPool.h"
+#include "scenes/Scenes.h"
+
+void BuildMainScene(engine::Scene& scene) {
+    scene.World().AddChild("ObjectPool").Add<ObjectPool>();
+    scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
+}
