@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "platform/Files.h"
@@ -50,6 +51,7 @@ Application::Application(Host host)
       m_looksRandom(~m_host.seed) {
     assert(!running);
     Service<SpriteAtlas>();
+    m_audio = &Service<Audio>();
     running = this;
 }
 
@@ -103,6 +105,7 @@ void Application::Step() {
     if (m_hasQuit) return;
     ++m_frame;
     m_isStepping = true;
+    m_audio->Step();
     m_input->BeginStep();
     for (const platform::Event& event : std::exchange(m_events, {})) {
         if (event.type == platform::Event::Type::Resize) {
@@ -127,6 +130,7 @@ void Application::Draw(platform::Renderer& renderer) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(m_isPaused, paused) == paused) return;
     if (paused) m_input->Cancel();
+    m_audio->SetPaused(paused);
     m_scene->ForEachRunning([paused](Component& component) { component.OnApplicationPause(paused); });
     if (paused) m_host.preferences.Save();
 }

@@ -24,6 +24,7 @@ class Window;
 
 namespace engine {
 
+class Audio;
 class Input;
 class Scene;
 
@@ -120,6 +121,7 @@ private:
     std::map<std::string, std::function<void(Scene&)>> m_sceneBuilders;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Input> m_input;
+    Audio* m_audio = nullptr;  ///< One of the services.
     std::vector<platform::Event> m_events;
     Random m_rulesRandom;
     Random m_looksRandom;

@@ -181,7 +181,7 @@ private:
     ALCcontext* m_context = nullptr;
     bool m_triedToOpen = false;
     bool m_paused = false;
-    int m_bufferSize = 1024;
+    int m_bufferSize = kDefaultBufferSize;
     std::map<std::filesystem::path, ALuint> m_decoded;
     std::map<Voice, std::unique_ptr<Source>> m_voices;
     Voice m_lastVoice = kNoVoice;

@@ -12,6 +12,7 @@ public:
     /// Names one sounding clip from `Play` until `Stop` or `Reset`. Calls with any other value do nothing.
     using Voice = unsigned;
     static constexpr Voice kNoVoice = 0;
+    static constexpr int kDefaultBufferSize = 1024;
 
     struct Playback {
         std::filesystem::path file;  ///< Ogg Vorbis, mono or stereo.
