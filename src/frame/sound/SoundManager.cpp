@@ -38,14 +38,14 @@ void SoundManager::OnDestroy() {
 void SoundManager::PlayEffect(std::string_view clip, bool loop, float time, float volume, float pitch) {
     if (!m_isEffect) return;
     if (volume <= 0) volume = m_EffectVolume;
-    Sound* sound = FindSound(clip, "PlayEffect");
+    Sound* sound = FindSound(clip, "PlayEffect not clip");
     if (SoundPlay(sound, loop, volume, pitch) && time > 0 && time < sound->m_clip->length) {
         FadeOutEffect(*sound, volume, time);
     }
 }
 
 void SoundManager::StopEffect(std::string_view clipName) {
-    SoundStop(FindSound(clipName, "StopEffect"));
+    SoundStop(FindSound(clipName, "StopEffect not clip"));
 }
 
 AudioSource* SoundManager::SoundPlay(Sound* sound, bool loop, float volume, float pitch) {
@@ -83,9 +83,9 @@ void SoundManager::SoundStop(Sound* sound) {
     sound->m_playAudio = nullptr;
 }
 
-Sound* SoundManager::FindSound(std::string_view name, std::string_view operation) {
+Sound* SoundManager::FindSound(std::string_view name, std::string_view error) {
     if (const auto found = m_soundData.find(name); found != m_soundData.end()) return &found->second;
-    Util::Debug::LogError(fmt::format("{} not clip{}", operation, name));
+    Util::Debug::LogError(fmt::format("{}{}", error, name));
     return nullptr;
 }
 

@@ -49,8 +49,8 @@ private:
     static constexpr float m_EffectVolume = 1;
     static constexpr float m_BGMVolume = 1;
 
-    /// Null, with an error in the log that names the operation, when there is no such clip.
-    Sound* FindSound(std::string_view name, std::string_view operation);
+    /// Null when there is no such clip; the error is then logged, followed by the name.
+    Sound* FindSound(std::string_view name, std::string_view error);
     engine::AudioSource& AddSource(std::string name);
     /// Makes sure that nothing remembers a source from its last use.
     void Reclaim(engine::AudioSource& source);

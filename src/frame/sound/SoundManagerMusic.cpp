@@ -18,7 +18,7 @@ void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float
     if (!m_isBGM) return;
     const bool hasTrack = m_isBGMPlaying && m_curBGM;
     if (hasTrack && m_curBGM->m_clip->name == clip && !m_bgmChange.IsActive()) return;
-    Sound* next = FindSound(clip, "PlayBGM");
+    Sound* next = FindSound(clip, "PlayBGM not clip");
     if (volume <= 0) volume = m_BGMVolume;
 
     if (!useFade) {
