@@ -2,12 +2,12 @@
 
 #include <array>
 #include <charconv>
-#include <codecvt>
-#include <locale>
 #include <memory>
 #include <stdexcept>
 
 #include <zip.h>
+
+#include "platform/Utf16.h"
 
 namespace platform {
 namespace {
@@ -102,16 +102,8 @@ std::string ZipPasswordFromCode(std::string_view code) {
         }
         bytes += static_cast<char>(byte);
     }
-    std::u16string units;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        units +=
-            static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
-    }
-    try {
-        return std::wstring_convert<std::codecvt_utf8_utf16<char16_t>, char16_t>().to_bytes(units);
-    } catch (const std::range_error&) {
-        throw std::invalid_argument("the zip code is not UTF-16 text");
-    }
+    bytes.resize(bytes.size() / 2 * 2);
+    return Utf16ToUtf8(bytes, std::endian::little);
 }
 
 }  // namespace platform

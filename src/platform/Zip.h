@@ -20,7 +20,7 @@ std::optional<std::string> UnzipFirstEntry(std::string_view bytes, const std::st
 std::string ZipOneEntry(const std::string& entryName, std::string_view content, const std::string& password);
 
 /// The password, in UTF-8, that a zip code stands for: hexadecimal digits giving UTF-16 little-endian text. Digits
-/// left over at the end are ignored. Throws `std::invalid_argument` for a code that is anything else.
+/// left over at the end are ignored. Throws `std::invalid_argument` for a character that is no such digit.
 std::string ZipPasswordFromCode(std::string_view code);
 
 }  // namespace platform

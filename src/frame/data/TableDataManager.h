@@ -39,6 +39,7 @@ public:
         NL
     };
 
+    static constexpr const char* kTypeName = "TableDataManager";
     /// The secure preference that holds the chosen language.
     static constexpr std::string_view kLanguageKey = "CurrenLanguage";
 

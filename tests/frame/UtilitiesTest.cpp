@@ -1,0 +1,31 @@
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "frame/Extensions.h"
+#include "frame/Numbers.h"
+#include "match/MatchTypes.h"
+
+TEST(Extensions, StepThroughAnEnumerationAsARing) {
+    using namespace Extensions;
+    EXPECT_EQ(Next(ConveyerBeltDir::Bottom), ConveyerBeltDir::Left);
+    EXPECT_EQ(Before(ConveyerBeltDir::Left), ConveyerBeltDir::Bottom);
+    EXPECT_EQ(Next(ItemType::Key), ItemType::BonusCross);
+    EXPECT_EQ(Before(PanelType::Fixed_Block), PanelType::Lolly_Cage);
+    EXPECT_EQ(Next(ItemType{55}), ItemType::None);
+    EXPECT_EQ(Before(ItemType{55}), ItemType::Misson_Food6);
+}
+
+TEST(Numbers, ParseOnlyAWholeNumberThatFits) {
+    EXPECT_EQ(ParseNumber<int>(" +12\r"), 12);
+    EXPECT_EQ(ParseNumber<int>("-2147483648"), INT_MIN);
+    for (const char* text : {"", " ", "+", "+-1", "1 2", "1.5", "12a", "2147483648"})
+        EXPECT_FALSE(ParseNumber<int>(text)) << text;
+}
+
+TEST(Numbers, GroupThousands) {
+    EXPECT_EQ(WithThousandsSeparators(999), "999");
+    EXPECT_EQ(WithThousandsSeparators(1000), "1,000");
+    EXPECT_EQ(WithThousandsSeparators(-123456), "-123,456");
+    EXPECT_EQ(WithThousandsSeparators(1234567), "1,234,567");
+}

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "frame/data/Json.h"
+#include "match/StageValidation.h"
+#include "support/Damage.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using enum PanelType;
+using enum DROP_DIR;
+
+void Put(Stage& stage, int cell, PanelData layer) {
+    stage.panels[cell].listinfo.push_back(layer);
+}
+
+/// Has one of everything that spans cells, each as near to the grid's edge as it may be.
+Stage SoundStage() {
+    Stage stage;
+    stage.isUseGravity = true;
+    stage.CreateGravity();
+    stage.DropDirs[40] = {U, L, List};
+    stage.appearColor = {true, true, false, false, false, false};
+    stage.focus = {0, 80};
+    stage.missionInfo = {{MissionType::Stele, MissionKind::Stele, 1}};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int offset = quarter % 2 + quarter / 2 * 9;
+        Put(stage, 7 + offset, {PanelType{static_cast<int>(Cake_A) + quarter}, 3});
+        Put(stage, 63 + offset, {PanelType{static_cast<int>(JewelTree_A) + quarter}, 1});
+    }
+    for (int cell : {69, 70, 71, 78, 79, 80}) Put(stage, cell, {PanelType::Stele, 4, 69});
+    Put(stage, 30, {ConveyerBelt, 0, 0, R"({"Type": "End", "Dir_Out": 2})"});
+    Put(stage, 31, {Ring, 7});
+    Put(stage, 74, {Warp_In, 0, 1});
+    Put(stage, 3, {Warp_Out, 0, 1});
+    return stage;
+}
+
+}  // namespace
+
+TEST(StageValidation, AcceptsSoundStages) {
+    const std::pair<const char*, void (*)(Stage&)> cases[] = {
+        {"as it is", [](Stage&) {}},
+        {"without gravity", [](Stage& s) { s.isUseGravity = false, s.DropDirs.clear(); }},
+        {"a warp over a gap in its own column",
+         [](Stage& s) {
+             Put(s, 13, {Warp_In, 0, 2}), Put(s, 49, {Warp_Out, 0, 2});
+         }},
+        {"a warp upwards whose flow a block ends",
+         [](Stage& s) {
+             Put(s, 73, {Warp_In, 0, 2}), Put(s, 1, {Warp_Out, 0, 2}), Put(s, 28, {Fixed_Block});
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        Stage stage = SoundStage();
+        change(stage);
+        EXPECT_THAT(FindStageFaults(stage, "7.txt"), IsEmpty()) << name;
+    }
+}
+
+TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
+    const std::pair<const char*, void (*)(Stage&)> cases[] = {
+        {"items: has 80 entries, not 81", [](Stage& s) { s.items.pop_back(); }},
+        {"DropDirs: has 0 entries", [](Stage& s) { s.DropDirs.clear(); }},
+        {"KeySpawnLineY: has 10 entries", [](Stage& s) { s.KeySpawnLineY.push_back(true); }},
+        {"JewelTreeItemColor: has 0 entries", [](Stage& s) { s.JewelTreeItemColor.clear(); }},
+        {"items, cell 12 (x 3, y 1): unknown value 55", [](Stage& s) { s.items[12] = ItemType{55}; }},
+        {"items, cell 0 (x 0, y 0): CondItem_Last", [](Stage& s) { s.items[0] = ItemType::CondItem_Last; }},
+        {"colors, cell 80 (x 8, y 8): unknown value 8", [](Stage& s) { s.colors[80] = ColorType{8}; }},
+        {"panels, cell 1 (x 1, y 0): unknown value 0", [](Stage& s) { Put(s, 1, {}); }},
+        {"appearColor: fewer than two", [](Stage& s) { s.appearColor[0] = false; }},
+        {"DropDirs, cell 5 (x 5, y 0): has no direction", [](Stage& s) { s.DropDirs[5] = {List}; }},
+        {"DropDirs, cell 5 (x 5, y 0): has List more",
+         [](Stage& s) {
+             s.DropDirs[5] = {U, List, List};
+         }},
+        {"DropDirs, cell 5 (x 5, y 0): its drop sources", [](Stage& s) { s.DropDirs[5] = {D}; }},
+        {"DropDirs, cell 39 (x 3, y 4): its drop sources",
+         [](Stage& s) {
+             s.DropDirs[39] = {U, R};
+         }},
+        {"DropDirs, cell 4 (x 4, y 0): its drop sources",
+         [](Stage& s) {
+             Put(s, 76, {Warp_In, 0, 2}), Put(s, 4, {Warp_Out, 0, 2});
+         }},
+        {"panels, cell 7 (x 7, y 0): Cake_A lacks its Cake_D", [](Stage& s) { s.panels[17].listinfo.clear(); }},
+        {"panels, cell 26 (x 8, y 2): Cake_A lacks its Cake_B",
+         [](Stage& s) { Put(s, 26, {Cake_A}), Put(s, 27, {Cake_B}); }},
+        {"panels, cell 0 (x 0, y 0): JewelTree_C lacks its JewelTree_A", [](Stage& s) { Put(s, 0, {JewelTree_C}); }},
+        {"panels, cell 69 (x 6, y 7): the stele lacks its part at x 6, y 9",
+         [](Stage& s) { s.panels[69].listinfo[0].defence = 5; }},
+        {"panels, cell 69 (x 6, y 7): the stele's defence 6", [](Stage& s) { s.panels[69].listinfo[0].defence = 6; }},
+        {"panels, cell 2 (x 2, y 0): lies outside",
+         [](Stage& s) {
+             Put(s, 2, {PanelType::Stele, 4, 69});
+         }},
+        {"panels, cell 2 (x 2, y 0): the stele's value 99",
+         [](Stage& s) {
+             Put(s, 2, {PanelType::Stele, 4, 99});
+         }},
+        {"panels.addData, cell 30 (x 3, y 3): the belt's", [](Stage& s) { s.panels[30].listinfo[0].addData = ""; }},
+        {"panels.addData.Dir_In, cell 2",
+         [](Stage& s) {
+             Put(s, 2, {ConveyerBelt, 0, 0, R"({"Dir_In": 4})"});
+         }},
+        {"panels, cell 2 (x 2, y 0): the defence 0 of a Cracker", [](Stage& s) { Put(s, 2, {Cracker}); }},
+        {"focus: 81 is not a cell", [](Stage& s) { s.focus.push_back(81); }},
+        {"missionInfo[0].kind: unknown value 41", [](Stage& s) { s.missionInfo[0].kind = MissionKind{41}; }},
+        {"JewelTreeItem[2]: None", [](Stage& s) { s.JewelTreeItem[2] = ItemType::None; }},
+        {"S_Tree_SettingType: the weight table has no row -1",
+         [](Stage& s) { s.S_Tree_SettingType = S_TreeSettingType{-1}; }},
+    };
+    for (const auto& [fault, change] : cases) {
+        Stage stage = SoundStage();
+        change(stage);
+        EXPECT_THAT(FindStageFaults(stage, "7.txt"), Contains(HasSubstr(std::string("7.txt: ") + fault)));
+        EXPECT_THROW(ValidateStage(stage, "7.txt"), InvalidStage);
+    }
+}
+
+TEST(StageValidation, ChecksTheChosenRowsOfTheGivenWeightTables) {
+    Stage stage = SoundStage();
+    stage.Mystery_SettingType = MysterySettingType::Mystery_Hard;
+    MysteryData mystery;
+    mystery.List_Prob.resize(3);
+    S_TreeData trees;
+    trees.List_Prob[0].pop_back();
+    EXPECT_THAT(FindStageFaults(stage, "7.txt", mystery, trees),
+                ElementsAre(HasSubstr("no row Mystery_Hard"), HasSubstr("needs 15 weights")));
+}
+
+TEST(StageValidation, DamagedFilesEndInAnErrorOrAVerdict) {
+    const std::string text = json::Write(SoundStage());
+    std::mt19937 random(1);
+    int unreadable = 0, unplayable = 0;
+    for (int i = 0; i < 3000; ++i) {
+        try {
+            ValidateStage(json::Read<Stage>(Damaged(text, random)), "7.txt");
+        } catch (const json::Error&) {
+            ++unreadable;
+        } catch (const InvalidStage&) {
+            ++unplayable;
+        }
+    }
+    EXPECT_GT(unreadable, 0);
+    EXPECT_GT(unplayable, 0);
+}
