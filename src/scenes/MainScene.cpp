@@ -1,8 +1,10 @@
 #include "engine/Scene.h"
+#include "frame/AtlasManager.h"
 #include "frame/ObjectPool.h"
 #include "scenes/Scenes.h"
 
 void BuildMainScene(engine::Scene& scene) {
+    scene.World().AddChild("AtlasManager").Add<AtlasManager>();
     scene.World().AddChild("ObjectPool").Add<ObjectPool>();
     scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
 }

@@ -6,11 +6,6 @@
 #include "engine/draw/Mask.h"
 
 namespace engine {
-namespace {
-
-constexpr float kWorldArtUnit = 0.01f;
-
-}  // namespace
 
 void SceneDrawer::Build(Scene& scene) {
     m_screenSize = scene.UiCamera().ScreenSize();

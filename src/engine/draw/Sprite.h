@@ -12,6 +12,9 @@ class Texture;
 
 namespace engine {
 
+/// The size of an art unit in the world.
+inline constexpr float kWorldArtUnit = 0.01f;
+
 /// A page of pictures. Triangles are batched by page, and its texture is made only when one is really drawn.
 class Page {
 public:
