@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "frame/Debug.h"
+#include "frame/GameManager.h"
 
 using engine::AudioSource;
 
@@ -18,6 +19,10 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
+    if (const GameManager* game = GameManager::Instance()) {
+        m_isBGM = game->m_GameData.gameOption.Bg_Snd;
+        m_isEffect = game->m_GameData.gameOption.Effect_Snd;
+    }
     engine::App().Service<engine::Audio>().configurationChanged.Add(
         this, [this](bool deviceChanged) { OnAudioConfigurationChanged(deviceChanged); });
 }
