@@ -40,9 +40,12 @@ protected:
     platform::Settings settings = platform::Settings::Load(resources / "settings.json");
     platform::Preferences preferences;
     platform::ManualClock clock;
+    /// What the time server would say. No test asks a real one by accident.
+    std::optional<platform::UtcTime> networkTime;
     engine::Application app{{.settings = settings,
                              .preferences = preferences,
                              .clock = clock,
                              .resourceFolder = resources,
-                             .screenSize = {640, 1136}}};
+                             .screenSize = {640, 1136},
+                             .networkTime = [this] { return networkTime; }}};
 };

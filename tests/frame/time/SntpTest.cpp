@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "frame/time/Sntp.h"
+#include "frame/time/TimeManager.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 #include "support/UdpPeer.h"
@@ -65,7 +69,7 @@ TEST(Sntp, ASilentPortIsAskedAndGivesNoTimeAfterThreeSeconds) {
     EXPECT_EQ(silent.Receive().bytes, request);
 }
 
-TEST(Sntp, GetsTheTimeFromARealServer) {
+TEST(Sntp, TheGameGetsTheTimeFromTheRealServerThatTheSettingsName) {
     const TempDir temp;
     const std::uint16_t port = UdpPeer().Port();
     platform::WriteFileWhole(temp / "chrony.conf",
@@ -76,12 +80,18 @@ TEST(Sntp, GetsTheTimeFromARealServer) {
     const ChildProcess server("/usr/sbin/chronyd -4 -x -d -L 2 -U -u \"$(id -un)\" -f " +
                               (temp / "chrony.conf").string());
 
+    platform::Settings settings;
+    settings.Set("timeServer.host", "127.0.0.1");
+    settings.Set("timeServer.port", static_cast<double>(port));
+    platform::Preferences preferences;
     const platform::SystemClock clock;
-    const platform::UtcTime before = clock.Now();
-    std::optional<platform::UtcTime> time;
-    ASSERT_TRUE(Eventually([&] { return (time = sntp::AskServer("127.0.0.1", port)).has_value(); }));
+    const engine::Application app({settings, preferences, clock, platform::ExecutableFolder() / "resources"});
+
+    const DateTime before = DateTime::Utc(clock.Now());
+    std::optional<DateTime> time;
+    ASSERT_TRUE(Eventually([&] { return (time = TimeManager::GetNetworkTime()).has_value(); }));
     EXPECT_GE(*time, before - 1s);
-    EXPECT_LE(*time, clock.Now() + 1s);
+    EXPECT_LE(*time, DateTime::Utc(clock.Now()) + 1s);
 }
 
 }  // namespace
