@@ -1,0 +1,6 @@
+#pragma once
+
+#include "match/pieces/Item.h"
+
+/// A colourless obstacle that bursts with its neighbours.
+class DonutItem final : public CountedItem<DonutItem> {};
