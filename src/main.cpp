@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/WindowLoop.h"
+#include "engine/draw/SpriteAtlas.h"
 #include "frame/SceneNames.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -45,6 +46,7 @@ void Play(const Options& options) {
         .isNetworkReachable = platform::IsNetworkReachable(),
         .openLink = platform::OpenLink,
     });
+    window.SetIcon(application.Service<engine::SpriteAtlas>().LoadPixels(*engine::GetSprite("app_icon")));
     RegisterScenes(application);
     application.LoadScene(kSplashScene);
     engine::RunInWindow(application, window);

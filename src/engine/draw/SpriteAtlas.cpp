@@ -23,8 +23,9 @@ class SpriteAtlas::FilePage final : public Page {
 public:
     explicit FilePage(std::filesystem::path file) : m_file(std::move(file)) {}
 
+    platform::Bitmap Load() const { return platform::LoadPng(m_file); }
     platform::Texture& GetTexture(platform::Renderer& renderer) override {
-        if (!m_texture) m_texture = renderer.CreateTexture(platform::LoadPng(m_file));
+        if (!m_texture) m_texture = renderer.CreateTexture(Load());
         m_lastDrawn = Now();
         return *m_texture;
     }
@@ -65,6 +66,19 @@ SpriteAtlas::~SpriteAtlas() = default;
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
     const auto found = m_sprites.find(name);
     return found == m_sprites.end() ? nullptr : &found->second;
+}
+
+platform::Bitmap SpriteAtlas::LoadPixels(const Sprite& sprite) const {
+    const platform::Bitmap page = static_cast<const FilePage*>(sprite.page)->Load();
+    const Vec2 pageSize(page.width, page.height);
+    const glm::ivec2 from(glm::round(sprite.UvAt({0, 1}) * pageSize));
+    const glm::ivec2 to(glm::round(sprite.UvAt({1, 0}) * pageSize));
+    platform::Bitmap picture{to.x - from.x, to.y - from.y};
+    for (int y = from.y; y < to.y; ++y) {
+        const auto row = page.pixels.begin() + 4 * (y * page.width + from.x);
+        picture.pixels.insert(picture.pixels.end(), row, row + 4 * picture.width);
+    }
+    return picture;
 }
 
 void SpriteAtlas::ReleaseIdlePages() {

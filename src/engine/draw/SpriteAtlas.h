@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/draw/Sprite.h"
+#include "platform/Graphics.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     ~SpriteAtlas();
 
     const Sprite* Find(std::string_view name) const;
+    /// Reads the picture of one of its sprites from disk.
+    platform::Bitmap LoadPixels(const Sprite& sprite) const;
     void ReleaseIdlePages();
 
 private:

@@ -139,11 +139,11 @@ void Text::Draw(Painter& painter) {
     const auto draw = [&](const Coat& coat) { DrawCoat(painter, mesh, rasterSize, coat); };
 
     // The edges fade faster than the body, or they would show through it and darken it.
-    const Color fade = kWhite.WithAlpha(alpha * alpha);
+    const Color edge = m_style.outlineColor * kWhite.WithAlpha(alpha * alpha);
     const float outline = m_style.outlineWidth;
     painter.SetAdditive(IsAdditive());
-    draw({.color = m_style.shadowColor * fade, .spread = outline, .drop = m_style.shadowDrop});
-    if (outline > 0) draw({.color = m_style.outlineColor * fade, .spread = outline});
+    if (m_style.shadowDrop > 0) draw({.color = edge, .spread = outline, .drop = m_style.shadowDrop});
+    if (outline > 0) draw({.color = edge, .spread = outline});
     draw({.color = GetColor(), .footTint = m_style.footTint, .takesMarkup = true});
 }
 

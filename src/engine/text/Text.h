@@ -28,6 +28,7 @@ public:
     void SetStyle(const TextStyle& style);
     float FontSize() const { return m_style.size; }
     void SetFontSize(float size) { Change(m_style.size, size); }
+    Color OutlineColor() const { return m_style.outlineColor; }
     void SetOutlineColor(Color color) { m_style.outlineColor = color; }
 
     /// A name of the settings' "fonts"; empty for the default face.

@@ -11,9 +11,8 @@ struct TextStyle {
     Color color = kWhite;
     Color outlineColor = kBlack;
     float outlineWidth = 0;
-    /// A copy of the outlined text that lies `shadowDrop` lower; none while its alpha is 0.
-    Color shadowColor = kBlack.WithAlpha(0);
-    float shadowDrop = 0.06f;
+    /// A copy of the outlined text that lies `shadowDrop` lower, in the outline's colour.
+    float shadowDrop = 0;
     /// Multiplies the colour towards the foot of each line.
     Color footTint = kWhite;
 
