@@ -20,6 +20,15 @@ void Component::SetEnabled(bool enabled) {
     Synchronize();
 }
 
+void Component::SetResting(bool resting) {
+    if (std::exchange(m_isResting, resting) == resting || !m_isRunning || !m_hasStarted) return;
+    if (resting) {
+        m_node->GetScene().Delist(*this);
+    } else {
+        m_node->GetScene().Enlist(*this);
+    }
+}
+
 void Component::Synchronize() {
     const bool shouldRun = m_isCreated && m_isEnabled && m_node->IsActiveInHierarchy();
     if (shouldRun == m_isRunning) return;

@@ -71,6 +71,10 @@ public:
     /// Draws in the node's own space. There may be no drawing at all, so it must change nothing that a rule reads.
     virtual void Draw(Painter& /*painter*/) {}
 
+protected:
+    /// A resting component still runs and is drawn, but its per-step hooks are passed over at no cost.
+    void SetResting(bool resting);
+
 private:
     friend class Node;
     friend class Routines;
@@ -109,6 +113,7 @@ bool m_isEnabled = true;
 bool m_isCreated = false;
 bool m_isRunning = false;
 bool m_hasStarted = false;
+bool m_isResting = false;
 }
 ;
 

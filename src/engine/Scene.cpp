@@ -94,6 +94,7 @@ void Scene::Enlist(Component& component) {
         m_newcomers.emplace_back(&component);
         return;
     }
+    if (component.m_isResting) return;
     for (int phase = 0; phase < kPhaseCount; ++phase) {
         if (!component.m_hasHook[phase]) continue;
         component.m_slot[phase] = static_cast<int>(m_rosters[phase].components.size());
