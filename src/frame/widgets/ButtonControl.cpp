@@ -1,5 +1,6 @@
 #include "frame/widgets/ButtonControl.h"
 
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -38,6 +39,10 @@ void ButtonControl::BtnDisableSet(bool b) {
     const auto recolor = [&](Node& node) {
         if (auto* image = node.Get<Image>()) {
             image->SetColor(choose(m_defImageColors, image, image->GetColor(), m_disableImageColor));
+        }
+        if (auto* text = node.Get<Text>()) {
+            text->SetColor(choose(m_defTextColors, text, text->GetColor(), m_disableTextColor));
+            text->SetOutlineColor(choose(m_defTextEffectColors, text, text->OutlineColor(), m_disableTextEffectColor));
         }
     };
     if (m_target && !m_target->IsWithin(GetNode())) recolor(*m_target);
