@@ -81,41 +81,43 @@ private:
     friend class Scene;
     friend class SceneDrawer;
 
-    /// Notes which hooks `T` overrides: the address of a hook that it merely inherits is a member of this class.
     template <class T>
-    void NoteHooksOf() {
-        using Inherited = void (Component::*)();
-        m_hasHook = {!requires {{&T::OnFixedUpdate} -> std::same_as<Inherited>;
-    }
-    , !requires {
-        { &T::OnUpdate } -> std::same_as<Inherited>;
-    }
-    , !requires {
-        { &T::OnAnimate } -> std::same_as<Inherited>;
-    }
-    , !requires {
-        { &T::OnLateUpdate } -> std::same_as<Inherited>;
-    }
-};
-m_draws = !requires {
-    { &T::Draw } -> std::same_as<void (Component::*)(Painter&)>;
-};
-}  // namespace engine
-/// Starts or stops running, as the node and the enabled flag now ask.
-void Synchronize();
+    void NoteHooksOf();
+    /// Starts or stops running, as the node and the enabled flag now ask.
+    void Synchronize();
 
-Node* m_node = nullptr;
-std::array<int, kPhaseCount> m_slot{-1, -1, -1, -1};  ///< Its place in each phase's list; -1 when not listed.
-std::array<bool, kPhaseCount> m_hasHook{};
-int m_routineCount = 0;
-bool m_draws = false;
-bool m_isEnabled = true;
-bool m_isCreated = false;
-bool m_isRunning = false;
-bool m_hasStarted = false;
-bool m_isResting = false;
+    Node* m_node = nullptr;
+    std::array<int, kPhaseCount> m_slot{-1, -1, -1, -1};  ///< Its place in each phase's list; -1 when not listed.
+    std::array<bool, kPhaseCount> m_hasHook{};
+    int m_routineCount = 0;
+    bool m_draws = false;
+    bool m_isEnabled = true;
+    bool m_isCreated = false;
+    bool m_isRunning = false;
+    bool m_hasStarted = false;
+    bool m_isResting = false;
+};
+
+// The address of a hook that a class merely inherits is a member of `Component`. That of an override is not, and a
+// private override has no address to be had.
+namespace inherits {
+template <class T>
+concept FixedUpdate = std::same_as<decltype(&T::OnFixedUpdate), void (Component::*)()>;
+template <class T>
+concept Update = std::same_as<decltype(&T::OnUpdate), void (Component::*)()>;
+template <class T>
+concept Animate = std::same_as<decltype(&T::OnAnimate), void (Component::*)()>;
+template <class T>
+concept LateUpdate = std::same_as<decltype(&T::OnLateUpdate), void (Component::*)()>;
+template <class T>
+concept Draw = std::same_as<decltype(&T::Draw), void (Component::*)(Painter&)>;
+}  // namespace inherits
+
+template <class T>
+void Component::NoteHooksOf() {
+    m_hasHook = {!inherits::FixedUpdate<T>, !inherits::Update<T>, !inherits::Animate<T>, !inherits::LateUpdate<T>};
+    m_draws = !inherits::Draw<T>;
 }
-;
 
 /// Gives a manager its static `Instance()`: `class Shop : public Component, public Published<Shop>`.
 /// It is there from the moment the manager is built until its scene unloads, and null otherwise.

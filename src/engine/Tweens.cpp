@@ -36,12 +36,15 @@ void TweenState::Seek(double time, const TweenState& root) {
 
     const double played = std::max(time - delay, 0.0);
     const int lastLoop = loops == kForever ? std::numeric_limits<int>::max() : loops - 1;
-    const int wanted = duration > 0 ? std::min(static_cast<int>(played / duration), lastLoop) : 0;
+    // The instant between two loops shows the end of the earlier one.
+    const int wanted = duration > 0 ? std::min(static_cast<int>((played - kSlack) / duration), lastLoop) : 0;
     // A sequence finishes each loop it leaves, so that no entry and no callback is skipped.
     while (!entries.empty() && loop != wanted && !root.isOver) {
         ShowLoop(backwards ? 0 : duration, backwards, root);
         loop += backwards ? -1 : 1;
-        if (loopType != LoopType::Yoyo) ForgetProgress();
+        if (loopType == LoopType::Yoyo) continue;
+        ShowEntries(0, true, root);
+        ForgetProgress();
     }
     loop = wanted;
     ShowLoop(hasEnded ? duration : played - duration * loop, backwards, root);

@@ -1,7 +1,6 @@
-#include "engine/Input.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 

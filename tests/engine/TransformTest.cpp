@@ -27,7 +27,8 @@ TEST_F(TransformTest, WorldPlacementGoesThroughTheParents) {
 }
 
 TEST_F(TransformTest, TheCanvasExpandsOnTheLongerSideAndAnchorsFollowIt) {
-    Node& bar = Canvas().AddChild("bar").SetPivot(anchor::kTop).Stretch(anchor::kTopLeft, anchor::kTopRight, {-40, 100});
+    Node& bar =
+        Canvas().AddChild("bar").SetPivot(anchor::kTop).Stretch(anchor::kTopLeft, anchor::kTopRight, {-40, 100});
     Node& corner = bar.AddChild("corner").Anchor(anchor::kBottomRight, {-10, 10});
 
     const std::pair<Vec2, Vec2> screensAndCanvases[] = {{{320, 800}, {640, 1600}}, {{1000, 568}, {2000, 1136}}};

@@ -1,8 +1,7 @@
-#include "engine/Tween.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -46,7 +45,7 @@ TEST_F(TweenTest, ItReadsItsStartAfterTheDelayAndEndsExactlyOnTime) {
 
 TEST_F(TweenTest, Loops) {
     const std::pair<LoopType, std::vector<float>> cases[] = {
-        {LoopType::Restart, {1, 2, 3, 0, 1, 2, 3, 4, 4}},
+        {LoopType::Restart, {1, 2, 3, 4, 1, 2, 3, 4, 4}},
         {LoopType::Yoyo, {1, 2, 3, 4, 3, 2, 1, 0, 0}},
         {LoopType::Incremental, {1, 2, 3, 4, 5, 6, 7, 8, 8}},
     };
@@ -67,7 +66,7 @@ TEST_F(TweenTest, ASequencePlaysItsEntriesInTurnInEveryLoop) {
         .SetLoops(2)
         .OnComplete(NoteFrame());
     ExpectPath({1, 2, 2, 2, 1, 0, 1, 2, 2, 2, 1, 0, 0});
-    EXPECT_THAT(frames, ElementsAre(1, 9, 18, 27, 36));
+    EXPECT_THAT(frames, ElementsAre(1, 9, 19, 27, 36));
 }
 
 TEST_F(TweenTest, AYoyoSequenceRetracesItsEntries) {

@@ -1,5 +1,4 @@
 #include "frame/ObjectPool.h"
-
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/draw/SceneDrawer.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/draw/Mask.h"
+#include "engine/draw/SceneDrawer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"

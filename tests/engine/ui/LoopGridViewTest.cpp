@@ -1,6 +1,5 @@
-#include "engine/ui/LoopGridView.h"
-
 #include "engine/ui/Button.h"
+#include "engine/ui/LoopGridView.h"
 #include "support/EngineTest.h"
 
 namespace engine {
