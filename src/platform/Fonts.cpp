@@ -12,9 +12,8 @@ namespace {
 constexpr double kShapingPixels = 64;
 constexpr float kUnitsPerEm = kShapingPixels * PANGO_SCALE;
 
-/// Ems added all round. Ideographs and syllable blocks have too many strokes to take as much as letters do.
-constexpr float kLetterThickening = 0.022f;
-constexpr float kDenseThickening = 0.008f;
+/// Ems added all round to the families whose bold is slender. The others would clog.
+constexpr std::pair<std::string_view, float> kThickenings[] = {{"Quicksand", 0.022f}, {"NanumSquareRound", 0.019f}};
 
 constexpr std::string_view kLeftToRightOverride = "\u202D";
 
@@ -40,6 +39,15 @@ Description Describe(const ShapingOptions& options) {
     pango_font_description_set_family(description.get(), families.c_str());
     pango_font_description_set_absolute_size(description.get(), kUnitsPerEm);
     return description;
+}
+
+float ThickeningOf(PangoFont* font) {
+    const Description description(pango_font_describe(font));
+    const char* name = pango_font_description_get_family(description.get());
+    for (const auto& [family, thickening] : kThickenings) {
+        if (name && name == family) return thickening;
+    }
+    return 0;
 }
 
 std::string WithValidBytes(std::string_view text) {
@@ -90,8 +98,7 @@ struct Fonts::State {
     std::uint16_t FaceOf(PangoFont* font) {
         auto found = std::ranges::find(faces, font, [](const Face& face) { return face.font.get(); });
         if (found == faces.end()) {
-            const bool isDense = pango_font_has_char(font, U'한') || pango_font_has_char(font, U'語');
-            faces.push_back({Owned<PangoFont>(g_object_ref(font)), isDense ? kDenseThickening : kLetterThickening});
+            faces.push_back({Owned<PangoFont>(g_object_ref(font)), ThickeningOf(font)});
             found = faces.end() - 1;
         }
         return static_cast<std::uint16_t>(found - faces.begin());

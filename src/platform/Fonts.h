@@ -51,7 +51,7 @@ struct GlyphPicture {
     int top = 0;   ///< and up to its top edge.
 };
 
-/// Sets texts in the machine's fonts and draws their glyphs, which it thickens a little for a plump look.
+/// Sets texts in the machine's fonts and draws their glyphs, thickening the slender faces for a plump look.
 /// Making one reads the machine's font configuration, which takes a moment.
 class Fonts {
 public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Application.h"
-#include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/draw/Painter.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextMesh.h"
@@ -20,10 +20,11 @@ std::string InstalledFace(const std::string& font) {
     return App().Settings().Has(setting) ? App().Settings().Text(setting) : kDefaultFace;
 }
 
-/// How much the node and its parents enlarge it, the root's fitting to the screen aside.
-float ScaleBelowRoot(const Node& node) {
+/// How much the node and its parents enlarge it, the canvas's fitting to the screen aside.
+float TotalScale(const Node& node) {
     float scale = 1;
-    for (const Node* at = &node; at->Parent(); at = at->Parent()) scale *= std::abs(at->LocalScale().y);
+    const Node* canvas = &node.GetScene().Canvas();
+    for (const Node* at = &node; at && at != canvas; at = at->Parent()) scale *= std::abs(at->LocalScale().y);
     return scale;
 }
 
@@ -125,7 +126,7 @@ std::string Text::LinkAt(Vec2 point) {
 
 // While the scale changes from frame to frame the glyphs at hand are stretched; new ones are made once it rests.
 float Text::SteadyDensity(const Painter& painter) {
-    const float scale = ScaleBelowRoot(GetNode());
+    const float scale = TotalScale(GetNode());
     const bool rests = std::exchange(m_lastScale, scale) == scale;
     if (rests) m_restingScale = scale;
     return painter.PixelsPerUnit() / scale * (rests ? scale : std::max(m_restingScale, 1.f));
