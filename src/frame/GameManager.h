@@ -1,14 +1,81 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/Component.h"
+#include "frame/Engine.h"
+#include "frame/GameState.h"
 #include "frame/save/GameData.h"
 
-/// The root controller of the main scene. It owns the saved game.
-class GameManager final : public engine::Component, public engine::Published<GameManager> {
+namespace engine {
+class Camera;
+}
+class UI_Base;
+
+/// The root controller of the main scene. It runs the start-up, owns the saved game, fits the cameras to the screen,
+/// switches between the screens, and starts and ends stages on their behalf.
+class GameManager final : public Component, public Published<GameManager> {
 public:
+    /// Raised after the cameras have been fitted to a new screen size.
+    static inline Signal<> ResolutionChange;
+
+    engine::Camera* m_uguiCamera = nullptr;
+    engine::Camera* m_matchCamera = nullptr;
+    std::vector<UI_Base*> m_uiRootInfo;
+    /// Loaded as this component starts, which is before any other does.
     GameData m_GameData;
+    /// The scene was loaded to test-play a stage from the level editor.
+    bool isPlayFromEditor = false;
     /// The password of the zipped resources, in hexadecimal. A secret: it comes from the settings and is never logged.
     std::string m_zipCode;
+    /// Start-up waits until the terms of use have been accepted.
+    bool m_Agreement = false;
+
+    /// Does nothing when that is the current state already.
+    void SetGameState(GAMESTATE state);
+    GAMESTATE GetGameState() const;
+    static bool EqualCurrentGameState(GAMESTATE state);
+
+    /// These take effect in the next frame, or when a paused match has come to its end. Of several that are asked for
+    /// meanwhile only the last does.
+    void GameStart(int stage);
+    void GameEnd();
+
+    bool HasStartedUp() const { return m_isGameDataLoaded && !m_startUp.IsRunning(); }
+    /// Whether the start-up is under way, or a stage's start or end has been asked for and has not happened yet.
+    bool IsBusy() const { return !HasStartedUp() || m_stageChange.IsRunning(); }
+
+    /// Whether the world map's stage buttons take presses.
+    bool IsTouch() const { return m_isTouch; }
+    void IsTouch(bool isTouch) { m_isTouch = isTouch; }
+
+    /// The code of the device's language; "en" for one that the game is not translated into.
+    static std::string LanguageCode();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override { ResolutionCheck(); }
+    void OnApplicationQuit() override;
+
+private:
+    void Init();
+    void CameraOrthographicSize();
+    void ResolutionCheck();
+
+    Routine StartProcess();
+    void GameDataLoad();
+    void LoadLanguageAndTables() const;
+    Routine WaitForAgreement();
+
+    Routine Co_GameStart(int stage);
+    Routine Co_GameEnd();
+
+    UI_Base* m_CrruntUI = nullptr;
+    engine::RoutineHandle m_startUp;
+    engine::RoutineHandle m_stageChange;
+    bool m_isTouch = true;
+    bool m_isGameDataLoaded = false;
+    bool isAgree = false;
+    int m_currentScreenHeight = 0;  ///< Pixels, as of the last check.
+    int m_currentScreenWidth = 0;
 };

@@ -1,12 +1,30 @@
+#include "engine/Application.h"
 #include "engine/Scene.h"
 #include "frame/AtlasManager.h"
+#include "frame/GameManager.h"
 #include "frame/ObjectPool.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/time/TimeManager.h"
+#include "platform/Settings.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleScreen.h"
+#include "scenes/windows/Windows.h"
 
 void BuildMainScene(engine::Scene& scene) {
+    // First, so that the saved game is there when the others start.
+    auto& game = scene.World().AddChild("GameManager").Add<GameManager>();
+    game.m_matchCamera = &scene.WorldCamera();
+    game.m_uguiCamera = &scene.UiCamera();
+    game.m_zipCode = engine::App().Settings().Text("zipCode");
+
+    scene.World().AddChild("SoundManager").Add<SoundManager>();
     scene.World().AddChild("AtlasManager").Add<AtlasManager>();
     scene.World().AddChild("TimeManager").Add<TimeManager>();
     scene.World().AddChild("ObjectPool").Add<ObjectPool>();
     scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
+
+    // The canvas, from back to front: the screens, the tutorial, the windows, the overlays.
+    Node& canvas = scene.Canvas();
+    game.m_uiRootInfo.push_back(&AddTitleScreen(canvas));
+    AddWindows(canvas);
 }

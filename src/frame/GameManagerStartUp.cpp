@@ -1,0 +1,104 @@
+#include "engine/Application.h"
+#include "frame/GameManager.h"
+#include "frame/UI_Main.h"
+#include "frame/data/TableDataManager.h"
+#include "frame/time/TimeManager.h"
+#include "frame/windows/WindowManager.h"
+#include "platform/System.h"
+#include "screens/AgreementWindow.h"
+
+using Util::Debug::Log;
+
+Routine GameManager::StartProcess() {
+    UI_Main& title = *UI_Main::Instance();
+
+    Log("QV-Process1");
+    GameDataLoad();
+    if (!isPlayFromEditor) title.ProgressLoading();
+    title.ProgressState();
+    co_await NextFrame();
+
+    Log("QV-Process 2");
+    LoadLanguageAndTables();
+    title.ProgressState();
+    co_await NextFrame();
+
+    Log("QV-Process 3");
+    TimeManager::Instance()->Init();
+    if (m_Agreement) co_await WaitForAgreement();
+    title.ProgressState();
+    co_await NextFrame();
+
+    Log("QV-Process 4");
+    if (isPlayFromEditor) {
+        SetGameState(GAMESTATE::ThreeMatch);
+        co_return;
+    }
+    SetGameState(GAMESTATE::Main);
+    title.ProgressState();
+    co_await NextFrame();
+
+    Log("QV-Process 5");
+    co_await NextFrame();
+
+    Log("QV-Process 6");
+    co_await NextFrame();
+
+    Log("QV-Process 7");
+    co_await NextFrame();
+
+    Log("QV-Process 8");
+    co_await NextFrame();
+
+    Log("QV-Process 9");
+    title.ProgressLoadingEnd();
+    if (std::exchange(m_GameData.gameOption.GamePlayFirst, false)) m_GameData.SaveData();
+}
+
+void GameManager::GameDataLoad() {
+    m_GameData = GameData::LoadData().value_or(GameData());
+    m_isGameDataLoaded = true;
+}
+
+void GameManager::LoadLanguageAndTables() const {
+    TableDataManager& tables = *TableDataManager::Instance();
+    if (m_GameData.gameOption.GamePlayFirst) {
+        tables.LocalTextSetting(LanguageCode());
+    } else {
+        const int saved = SecurityPlayerPrefs::GetInt(TableDataManager::kLanguageKey, 0);
+        tables.CurrentLanguage(static_cast<TableDataManager::Language>(saved));
+    }
+    tables.Load_LocalizingTable();
+    tables.Load_Shop();
+    tables.Load_DailyReward();
+    tables.Load_BuyGold();
+    tables.Load_Achivement();
+    tables.Load_FreeBoxReward();
+    tables.Load_Configs();
+    tables.Load_AnimalSkin();
+}
+
+Routine GameManager::WaitForAgreement() {
+    isAgree = AgreementWindow::IsAccepted();
+    if (!isAgree) {
+        auto* window = WindowManager::Instance()->Open<AgreementWindow>(WindowIds::agreement_window);
+        if (window) window->SetUI([this] { isAgree = true; });
+    }
+    do {
+        co_await NextFrame();
+    } while (!isAgree);
+}
+
+std::string GameManager::LanguageCode() {
+    using enum platform::SystemLanguage;
+    switch (platform::DeviceLanguage()) {
+        case French: return "fr";
+        case German: return "de";
+        case Japanese: return "ja";
+        case Korean: return "ko";
+        case Portuguese: return "pt";
+        case Spanish: return "es";
+        case ChineseTraditional: return "zh_tw";
+        default: return "en";
+    }
+}

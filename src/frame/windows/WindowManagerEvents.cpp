@@ -1,0 +1,32 @@
+#include "engine/Input.h"
+#include "frame/GameManager.h"
+#include "frame/windows/WindowManager.h"
+
+void WindowManager::OnUpdate() {
+    if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
+}
+
+void WindowManager::OnBackKey() {
+    if (m_backWindowList.empty()) {
+        OnBackKeyWithoutWindow();
+        return;
+    }
+    // Windows that other code has hidden or destroyed leave the stack here.
+    while (!m_backWindowList.empty() && !(m_backWindowList.back() && m_backWindowList.back()->IsRunning())) {
+        m_backWindowList.pop_back();
+    }
+    BackgroundSetting();
+    if (!m_backWindowList.empty() && !m_backWindowList.back()->IsClosing()) m_backWindowList.back()->BackButtonClick();
+}
+
+void WindowManager::OnBackKeyWithoutWindow() {
+    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) Open(WindowIds::game_quit_window);
+}
+
+void WindowManager::OnApplicationPause(bool paused) {
+    if (std::exchange(isPause, paused) && !paused) OnReturn();
+}
+
+void WindowManager::OnReturn() {
+    if (IsActive(WindowIds::shop_window)) return;
+}

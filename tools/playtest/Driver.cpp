@@ -1,0 +1,103 @@
+#include "playtest/Driver.h"
+
+#include <fmt/format.h>
+
+#include "engine/Scene.h"
+#include "frame/GameManager.h"
+#include "frame/windows/WindowManager.h"
+#include "platform/Files.h"
+#include "platform/Png.h"
+#include "platform/Window.h"
+#include "scenes/Scenes.h"
+
+namespace playtest {
+namespace {
+
+std::filesystem::path ResourceFolder() {
+    return platform::ExecutableFolder() / "resources";
+}
+
+}  // namespace
+
+Driver::Driver(Options options)
+    : m_options(std::move(options)),
+      m_settings(platform::Settings::Load(ResourceFolder() / "settings.json")),
+      m_clock(m_options.now) {
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    if (!m_options.dataFolder.empty()) m_preferences = platform::Preferences(m_options.dataFolder);
+    m_app.emplace(engine::Host{
+        .settings = m_settings,
+        .preferences = m_preferences,
+        .clock = m_clock,
+        .resourceFolder = ResourceFolder(),
+        .dataFolder = m_options.dataFolder,
+        .screenSize = m_options.screenSize,
+        .seed = m_options.seed,
+        .isNetworkReachable = m_options.isNetworkReachable,
+        .networkTime = [this] { return m_options.hasNetworkTime ? std::optional(m_clock.Now()) : std::nullopt; },
+        .openLink = [this](const std::string& link) { m_openedLinks.push_back(link); },
+    });
+    RegisterScenes(*m_app);
+    m_app->LoadScene(m_options.firstScene);
+}
+
+void Driver::Restart() {
+    m_app->Quit();
+    m_app.reset();
+    Launch();
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_clock.Advance(std::chrono::duration<double>(1.0 / engine::kStepsPerSecond));
+        // As on a phone, time passes in the background but the game stands still.
+        if (!m_app->IsPaused()) m_app->Step();
+    }
+}
+
+bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (auto steps = static_cast<std::int64_t>(seconds * engine::kStepsPerSecond); !done(); --steps) {
+        if (steps <= 0) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+void Driver::Settle() {
+    if (!RunUntil([this] { return m_app->HasQuit() || IsSettled(); })) {
+        throw Failure(fmt::format("the game has not settled after {} s", kPatience));
+    }
+}
+
+bool Driver::IsSettled() const {
+    const GameManager* game = GameManager::Instance();
+    if (!game) return engine::CurrentScene().Name() != kSplashScene;
+    const WindowManager& windows = *WindowManager::Instance();
+    if (windows.IsAnimating()) return false;
+    return windows.HasOpenWindow() || !game->IsBusy();
+}
+
+void Driver::FinishStartUp() {
+    const auto hasStarted = [] { return GameManager::Instance() && GameManager::Instance()->HasStartedUp(); };
+    const auto asksForAgreement = [] {
+        const WindowManager* windows = WindowManager::Instance();
+        return windows && windows->IsActive(WindowIds::agreement_window);
+    };
+    RunUntil([&] { return hasStarted() || asksForAgreement(); });
+    if (!hasStarted()) Settle();
+    if (!hasStarted() && asksForAgreement()) Press("Accept");
+    if (!RunUntil(hasStarted)) throw Failure("the start-up does not come to an end");
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+    if (!m_renderer) m_renderer = platform::CreateOffscreenRenderer();
+    m_app->Draw(*m_renderer);
+    platform::SavePng(file, m_renderer->ReadPixels());
+}
+
+}  // namespace playtest

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Application.h"
+#include "frame/Engine.h"
+#include "frame/SceneNames.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+
+namespace playtest {
+
+/// The game did not do what it was asked, or could not be asked.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::uint64_t seed = 1;
+    /// Empty for a fresh profile that is kept in memory.
+    std::filesystem::path dataFolder;
+    /// Pixels.
+    Vec2 screenSize{540, 960};
+    /// The device's time and the network's at launch; the zone is UTC. The default lies outside the hot times.
+    platform::UtcTime now = std::chrono::sys_days(std::chrono::year(2030) / 3 / 5) + std::chrono::hours(9);
+    bool hasNetworkTime = true;
+    bool isNetworkReachable = false;
+    std::string firstScene = kSplashScene;
+};
+
+/// Runs the whole game on a virtual clock, without display, sound or network, and plays it as a finger would: its input
+/// goes in as pointer and key events. There is one at a time. Whatever cannot be done throws `Failure`.
+class Driver {
+public:
+    /// Launches the game; no step has run yet.
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    /// Quits the game as closing its window does, and launches it again on the same data.
+    void Restart();
+    engine::Application& App() { return *m_app; }
+    /// Moves on with the steps, and may be set.
+    platform::ManualClock& Clock() { return m_clock; }
+    /// The links that the game has asked to be opened.
+    const std::vector<std::string>& OpenedLinks() const { return m_openedLinks; }
+
+    // Time
+
+    void Frames(int count);
+    /// Steps until `done` holds. False when it does not within that much game time.
+    bool RunUntil(const std::function<bool()>& done, double seconds = kPatience);
+    /// Runs until nothing is under way and the game waits for the player: on the board, the map or in a window.
+    void Settle();
+    /// Runs to the end of the start-up, accepting the agreement if it is asked for.
+    void FinishStartUp();
+
+    // Input
+
+    /// Taps the middle of the topmost button of that name, which must be within a finger's reach.
+    void Press(std::string_view name);
+    /// Pixels from the top left.
+    void TapAt(Vec2 pixel);
+    void Drag(Vec2 fromPixel, Vec2 toPixel);
+    void Back();
+    void Background();
+    void Foreground();
+    void Resize(Vec2 pixels);
+
+    // What the player sees
+
+    /// The ids of the open windows, bottom first.
+    std::vector<std::string> Windows() const;
+    /// The names of the buttons that can be pressed now.
+    std::vector<std::string> Buttons() const;
+    /// The topmost active canvas node of that name; null when there is none.
+    Node* Find(std::string_view name) const;
+    /// The pixel at the middle of a canvas node.
+    static Vec2 PixelOf(const Node& node);
+    /// One line of JSON.
+    std::string State() const;
+    void Screenshot(const std::filesystem::path& file);
+
+    /// Seconds of game time after which the game counts as stalled.
+    static constexpr double kPatience = 180;
+
+private:
+    void Launch();
+    void Point(platform::Event::Type type, Vec2 pixel);
+    bool IsSettled() const;
+
+    Options m_options;
+    platform::Settings m_settings;
+    platform::Preferences m_preferences;
+    platform::ManualClock m_clock;
+    std::vector<std::string> m_openedLinks;
+    std::unique_ptr<platform::Renderer> m_renderer;  ///< Made for the first screenshot.
+    std::optional<engine::Application> m_app;
+};
+
+}  // namespace playtest

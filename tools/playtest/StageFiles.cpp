@@ -1,0 +1,33 @@
+#include "playtest/StageFiles.h"
+
+#include <ostream>
+
+#include "frame/data/DataManager.h"
+#include "match/StageValidation.h"
+#include "platform/Files.h"
+
+namespace playtest {
+
+Stage ReadStageFile(const std::filesystem::path& file) {
+    std::optional<Stage> stage = DataManager::DeserializeFile<Stage>(platform::ReadFile(file), file.string());
+    if (!stage) throw std::runtime_error(file.string() + ": cannot be read");
+    return *std::move(stage);
+}
+
+bool CheckStageFiles(const std::vector<std::filesystem::path>& files, std::ostream& output) {
+    const MysteryData mystery = DataManager::LoadMysteryData().value_or(MysteryData());
+    const S_TreeData trees = DataManager::LoadSTreeData().value_or(S_TreeData());
+    bool areAllSound = true;
+    for (const std::filesystem::path& file : files) {
+        try {
+            ValidateStage(ReadStageFile(file), file.string(), mystery, trees);
+            output << file.string() << ": ok\n";
+        } catch (const std::runtime_error& fault) {
+            output << fault.what() << '\n';
+            areAllSound = false;
+        }
+    }
+    return areAllSound;
+}
+
+}  // namespace playtest

@@ -1,0 +1,79 @@
+#include <ctime>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/Log.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+#include "playtest/StageFiles.h"
+
+namespace {
+
+using namespace playtest;
+
+Vec2 ParseSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    std::istringstream input(text);
+    int width = 0;
+    int height = 0;
+    char times = 0;
+    input >> width >> times >> height;
+    if (!input || !input.eof() || times != 'x' || std::min(width, height) < 1 || std::max(width, height) > kLargest) {
+        throw CLI::ValidationError("--size", "expected a size in pixels such as 540x960");
+    }
+    return {width, height};
+}
+
+platform::UtcTime ParseTime(const std::string& text) {
+    std::tm time{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
+    if (!end || *end) throw CLI::ValidationError("--now", "expected a time such as 2030-03-05T12:00:00Z");
+    return platform::UtcTime(std::chrono::seconds(timegm(&time)));
+}
+
+void AddScriptCommand(CLI::App& program) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *program.add_subcommand("script", "Plays the commands read from standard input");
+    command.add_option("--seed", options->seed, "Decides everything random")->type_name("N");
+    command.add_option("--data-dir", options->dataFolder, "The profile to use instead of a fresh one")
+        ->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--size", [=](const std::string& text) { options->screenSize = ParseSize(text); }, "The screen, in pixels")
+        ->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--now", [=](const std::string& text) { options->now = ParseTime(text); }, "Device and network time")
+        ->type_name("2030-03-05T12:00:00Z");
+    command.callback([=] {
+        Driver driver(*options);
+        RunScript(driver, std::cin, std::cout);
+        driver.App().Quit();
+    });
+}
+
+void AddCheckCommand(CLI::App& program) {
+    const auto files = std::make_shared<std::vector<std::filesystem::path>>();
+    CLI::App& command = *program.add_subcommand("check", "Says what is wrong with stage files, and where");
+    command.add_option("FILE", *files, "Plain JSON stage files")->required();
+    command.callback([=] {
+        const Driver driver({.firstScene = kMainScene});
+        if (!CheckStageFiles(*files, std::cout)) throw Failure("not every stage can be played");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App program("Plays Threematch on a virtual clock, without display, sound or network.", "playtest");
+    program.require_subcommand(1);
+    AddScriptCommand(program);
+    AddCheckCommand(program);
+    CLI11_PARSE(program, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    platform::LogError(error.what());
+    return 1;
+}
