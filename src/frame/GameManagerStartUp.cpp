@@ -5,7 +5,7 @@
 #include "frame/time/TimeManager.h"
 #include "frame/windows/WindowManager.h"
 #include "platform/System.h"
-#include "screens/AgreementWindow.h"
+#include "screens/map/AgreementWindow.h"
 
 using Util::Debug::Log;
 

@@ -6,6 +6,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/time/TimeManager.h"
 #include "platform/Settings.h"
+#include "scenes/Overlays.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScreen.h"
 #include "scenes/windows/Windows.h"
@@ -16,6 +17,7 @@ void BuildMainScene(engine::Scene& scene) {
     game.m_matchCamera = &scene.WorldCamera();
     game.m_uguiCamera = &scene.UiCamera();
     game.m_zipCode = engine::App().Settings().Text("zipCode");
+    game.m_Agreement = true;
 
     scene.World().AddChild("SoundManager").Add<SoundManager>();
     scene.World().AddChild("AtlasManager").Add<AtlasManager>();
@@ -27,4 +29,5 @@ void BuildMainScene(engine::Scene& scene) {
     Node& canvas = scene.Canvas();
     game.m_uiRootInfo.push_back(&AddTitleScreen(canvas));
     AddWindows(canvas);
+    AddOverlays(canvas);
 }

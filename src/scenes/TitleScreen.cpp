@@ -1,13 +1,21 @@
 #include "scenes/TitleScreen.h"
 
-#include "engine/ui/Image.h"
 #include "frame/UI_Main.h"
+#include "scenes/Look.h"
+
+Node& AddTitleArt(Node& parent) {
+    look::Backdrop(parent, "title_backdrop");
+    return look::Picture(parent, "Logo", "logo", {0, 170}, {560, 410}).GetNode();
+}
 
 UI_Base& AddTitleScreen(Node& canvas) {
     Node& root = canvas.AddChild("Title").Stretch();
-    root.AddChild("Backdrop").Stretch().Add<Image>(engine::GetSprite("title_backdrop"), Image::Fit::Cover);
+    AddTitleArt(root);
+
     auto& title = root.Add<UI_Main>();
-    title.Progress_barbg = &root.AddChild("Track").Add<Image>();
-    title.Progress_bar = &root.AddChild("Fill").Add<Image>();
+    title.m_GameState = GAMESTATE::Main;
+    title.Progress_bar = &look::ProgressBar(root, "Progress", look::Hue::Gold, Vec2(0), 420);
+    Node& track = title.Progress_bar->GetNode().Parent()->Anchor(anchor::kBottom, {0, 90}).SetActive(false);
+    title.Progress_barbg = track.Get<Image>();
     return title;
 }

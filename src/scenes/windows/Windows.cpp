@@ -1,12 +1,21 @@
 #include "scenes/windows/Windows.h"
 
-#include "engine/Input.h"
+#include "engine/animation/Animator.h"
 #include "frame/windows/WindowManager.h"
+#include "scenes/Look.h"
+#include "scenes/windows/EntryWindows.h"
+#include "scenes/windows/MessageWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();
+    Node& dim = look::Dim(root).GetNode().SetActive(false);
+    dim.Add<Animator>().AddState({.name = "FadeIn", .tracks = {{.opacity = {{0, 0}, {0.15f, 1, Ease::OutQuad}}}}});
+
     auto& manager = root.Add<WindowManager>();
     manager.m_windowRoot = &root;
-    manager.m_background = &root.AddChild("Dim").Stretch().SetActive(false);
-    manager.m_background->Add<engine::HitArea>();
+    manager.m_background = &dim;
+
+    engine::Scene& scene = canvas.GetScene();
+    AddMessageWindows(scene);
+    AddEntryWindows(scene);
 }

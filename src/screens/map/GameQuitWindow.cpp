@@ -1,0 +1,29 @@
+#include "screens/map/GameQuitWindow.h"
+
+#include "engine/Application.h"
+#include "engine/text/Text.h"
+#include "frame/data/TableDataManager.h"
+#include "frame/save/SecurityPlayerPrefs.h"
+
+void GameQuitWindow::OnInit() {
+    const TableDataManager& texts = *TableDataManager::Instance();
+    m_title->SetText(texts.GetLocalizeText(35));
+    m_info->SetText(texts.GetLocalizeText(36));
+    m_quit->SetText(texts.GetLocalizeText(37));
+    m_keepGame->SetText(texts.GetLocalizeText(38));
+    isGameQuit = false;
+}
+
+void GameQuitWindow::GameQuit() {
+    isGameQuit = true;
+    SecurityPlayerPrefs::Save();
+    engine::App().Quit();
+}
+
+void GameQuitWindow::KeepPlay() {
+    Close();
+}
+
+void GameQuitWindow::OnMoreGameClick() {
+    if (const auto link = TableDataManager::Instance()->GetConfigs("moregame_aos")) engine::App().OpenLink(*link);
+}
