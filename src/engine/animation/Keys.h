@@ -11,7 +11,7 @@ namespace engine {
 
 /// A value at a moment, and the ease of the way that leads to it.
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     Ease ease = Ease::InOutSine;
@@ -19,7 +19,7 @@ struct Key {
 
 /// Keys in order of time: `{{0, 1}, {0.2f, 1.5f, Ease::OutBack}}`.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 /// A scale that can be written as one number or as `{x, y}`.
 struct Scaling : Vec2 {
@@ -32,9 +32,9 @@ struct Scaling : Vec2 {
 /// change at their keys, everything else moves between them.
 template <class T>
 T Sample(const Keys<T>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<T>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
     if (next == keys.begin()) return next->value;
-    const Key<T>& last = *(next - 1);
+    const Keyframe<T>& last = *(next - 1);
     if constexpr (std::is_same_v<T, bool> || std::is_pointer_v<T>) {
         return last.value;
     } else {

@@ -51,7 +51,7 @@ bool Markup::ApplyTag(std::string_view tag, std::vector<Color>& colors) {
         if (!colors.empty()) colors.pop_back();
     } else if (tag == "s" || tag == "/s") {
         span.isStruck = tag == "s";
-    } else if (name == "link" || tag == "/link") {
+    } else if (name == "link" || name == "a href" || tag == "/link" || tag == "/a") {
         span.link = value;
     } else {
         return false;
