@@ -1,0 +1,63 @@
+#include "screens/stage/MissionWindow.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "frame/AtlasManager.h"
+#include "frame/Debug.h"
+#include "frame/data/TableDataManager.h"
+#include "frame/windows/AniWindows.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "screens/stage/GoalItem.h"
+
+namespace {
+
+constexpr float kSecondsShown = 3;
+constexpr int kMovesForVideo = 3;
+
+void BeginPlay() {
+    MatchManager::Instance()->TutorialCheck();
+    MatchManager::Instance()->SetMatchState(MatchState::Playing);
+}
+
+}  // namespace
+
+void MissionWindow::OnEnable() {
+    BackBaseWindow::OnEnable();
+    m_autoClose = StartRoutine(CloseByItself());
+}
+
+void MissionWindow::OnInit() {
+    m_isReward = false;
+    m_title->SetText(TableDataManager::Instance()->GetLocalizeText(42));
+    m_missionTxt->SetText(TableDataManager::Instance()->GetLocalizeText(43));
+}
+
+void MissionWindow::MissioninfoSetting(const Stage& stage) {
+    const std::vector<MissionInfo>& goals = stage.missionInfo;
+    for (std::size_t i = 0; i < m_mission.size(); ++i) {
+        const Node& slot = m_mission[i]->SetActive(i < goals.size());
+        if (!slot.IsActive()) continue;
+        const std::string_view icon = GoalItem::GetMissionSpriteName(goals[i].kind);
+        slot.GetInChildren<Image>()->SetSprite(AtlasManager::Instance()->GetSprite(icon));
+        slot.GetInChildren<Text>()->SetText(std::to_string(goals[i].count));
+    }
+    if (goals.empty()) {
+        Util::Debug::LogError("미션이 세팅되어 있지 않습니다.!");
+        return;
+    }
+}
+
+Routine MissionWindow::CloseByItself() {
+    co_await Seconds(kSecondsShown);
+    Click_MissionPop();
+}
+
+void MissionWindow::Mission_Pop() {
+    GetNode().Get<Banner>()->Popup_pop();
+    if (m_isReward) {
+        MissionManager::Instance()->MoveAddCnt(MissionManager::MoveAddType::Continue, kMovesForVideo, BeginPlay);
+    } else {
+        BeginPlay();
+    }
+}

@@ -1,0 +1,75 @@
+#include "screens/stage/UI_ThreeMatch.h"
+
+#include "engine/Camera.h"
+#include "engine/ui/Button.h"
+#include "frame/GameManager.h"
+#include "frame/ObjectPool.h"
+#include "frame/windows/WindowManager.h"
+#include "match/MatchManager.h"
+
+void UI_ThreeMatch::OnCreate() {
+    for (Button* button : {m_editStartButton, m_editEndButton}) {
+        if (button) button->GetNode().SetActive(false);
+    }
+    DrawAdRewardItem();
+}
+
+void UI_ThreeMatch::OnStart() {
+    ObjectPool::Instance()->CreatePool(PF_GetMissionItem, 50);
+    ObjectPool::Instance()->CreatePool(PF_ScoreText, 90);
+}
+
+void UI_ThreeMatch::OnDisable() {
+    EndStage();
+}
+
+void UI_ThreeMatch::StartUI() {
+    m_threeMatchObject->SetActive(true);
+}
+
+void UI_ThreeMatch::EndUI() {
+    if (m_threeMatchObject) m_threeMatchObject->SetActive(false);
+}
+
+void UI_ThreeMatch::UI_Init() {
+    EndStage();
+    CashItemInit();
+    for (int i = 0; i < kBoosterCount; ++i) CashItemUpdate(i);
+    m_cashUseCnt.fill(0);
+    // Not through `CashItemSelect`, which would refuse when the last stage was left in the middle of a turn.
+    if (SelectCashItem != CashItem::None) Deselect();
+    ShowBlock(nullptr);
+    SetAdBtn(false);
+    MovesAnimationSetting(false);
+}
+
+void UI_ThreeMatch::EndStage() {
+    StopAllRoutines();
+    CancelTimedCalls();
+    ClearMissionItemAnim();
+    m_movePlusAni->KillTweens();
+    m_movePlusAni->SetActive(false);
+    if (m_StageClear) m_StageClear->SetActive(false);
+}
+
+void UI_ThreeMatch::ButtonClick(const Node& obj) {
+    constexpr PerBooster<std::string_view> kBoosterButtons{"C_Item1", "C_Item2", "C_Item3"};
+
+    const MatchManager& match = *MatchManager::Instance();
+    if (obj.Name() == "Pause" && match.m_StepType == StepType::Wait && !match.isSwitching) {
+        WindowManager::Instance()->Open(WindowIds::pause_window);
+    }
+    for (int i = 0; i < kBoosterCount; ++i) {
+        const auto booster = static_cast<CashItem>(i);
+        if (obj.Name() == kBoosterButtons[i]) CashItemSelect(SelectCashItem == booster ? CashItem::None : booster);
+    }
+}
+
+Vec3 UI_ThreeMatch::BoardToUi(Vec3 point) {
+    const GameManager& game = *GameManager::Instance();
+    return {game.m_uguiCamera->ScreenToWorld(game.m_matchCamera->WorldToScreen(point)), 0};
+}
+
+Node& UI_ThreeMatch::ShowPooled(const Template* recipe) {
+    return ObjectPool::Instance()->GetObject(recipe, *m_objPanel)->SetLocalPosition(Vec3(0)).SetLocalScale(1);
+}
