@@ -55,6 +55,8 @@ public:
     Board* operator[](DROP_DIR dir) const;
     /// 0 top, 1 bottom, 2 right, 3 left: right and left are the other way round in `DROP_DIR`.
     Board* operator[](int side) const;
+    /// Those four, in that order.
+    std::array<Board*, 4> Sides() const { return {Top(), Bottom(), Right(), Left()}; }
 
     /// This cell and those beyond it up to the edge; at most `rimit` cells when that is above 0.
     std::vector<Board*> GetBoardDir(SQR_DIR dir, int rimit);
@@ -148,7 +150,7 @@ public:
     void PanelDestroy(PanelType type);
     void PanelDestroy(Panel* panel);
 
-    /// Forgets the last stage's magic-colour cells, bottle cages and rings.
+    /// Forgets the last stage's magic-colour cells, bottle cages, rings and tutorial seed.
     static void Clear();
     /// Gives back the last stage's warps, food exits, bear starts and belts.
     static void SpecialPanelDestory();
@@ -196,6 +198,7 @@ public:
 
     /// The side that pieces come from at present.
     DROP_DIR DropDir() const { return m_PossibleDropDirs[SeleteDropIndex]; }
+    bool HasOneDropDir() const { return m_PossibleDropDirs.size() == 1; }
     /// One of `m_PossibleDropDirs`; any other is ignored.
     void SetDropDir(DROP_DIR dir);
     /// Lets `drop`, or this cell for null, choose again among its directions, preferring a side that has a piece.
@@ -346,9 +349,9 @@ private:
     Routine Co_ShowScore(Board* db, ColorType color);
     void ResumeMatching();
 
-    bool HasOneDropDir() const { return m_PossibleDropDirs.size() == 1; }
     bool PointsAt(const Board* source) const;
     bool TakesFrom(const Board* source) const;
+    bool IsFollowedBy(const Board* neighbour) const;
     bool CanTakeDiagonally(const Board* side) const;
     bool SideFill();
 

@@ -9,6 +9,7 @@
 #include "match/MatchTypes.h"
 
 class Board;
+class UIMask;
 
 /// A layer on a cell, and the base of every floor, obstacle, creator and marker. Its flags say what the cell's piece
 /// may do, and whether the layer can be hit.
@@ -49,6 +50,8 @@ public:
 
     /// How far behind the pieces a layer of that type lies; the types below 0 lie in front of them.
     static float DepthOf(PanelType type);
+    /// Lays a mask over the cell-sized square around its parent, which is at that depth, just in front of the pieces.
+    static void CoverCell(UIMask& mask, float parentDepth);
 
     // Set by the template
 

@@ -79,7 +79,7 @@ public:
     void ResetPosition();
     /// The same, upright and at full size.
     void ResetTransform();
-    /// Starts one step of a fall: see `ItemDrop::Co_ItemDrop`.
+    /// Starts one step of a fall (see `ItemDrop::Co_ItemDrop`). It ends with the piece, and `onComplete` with it.
     void DropAnim(Vec3 des, bool Create, bool side, Board* bd, Action onComplete, DROP_DIR drop_Dir);
     /// The squash and rebound of a landing.
     void ListDropAnim(DROP_DIR drop_Dir);

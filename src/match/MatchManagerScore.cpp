@@ -1,0 +1,41 @@
+#include <algorithm>
+#include <string>
+
+#include "frame/sound/SoundManager.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "match/pieces/Item.h"
+
+namespace {
+
+/// Seconds that a matched line piece holds back, so that the match is seen before the shot.
+constexpr float kLineDelay = 0.1f;
+
+bool IsLinePiece(const Item* piece) {
+    return piece && piece->m_ItemType >= ItemType::Line_X && piece->m_ItemType <= ItemType::Line_C;
+}
+
+}  // namespace
+
+void MatchManager::MatchBrust(const std::vector<Board*>& boards) {
+    for (Board* cell : boards) {
+        if (!cell->IsMatchBrust) continue;
+        cell->IsMatchBrust = false;
+        cell->Brust(false, IsLinePiece(cell->m_item) ? kLineDelay : 0, false, true);
+    }
+}
+
+void MatchManager::ScoreTextShow(int Score, Board* /*board*/, ColorType /*color*/) {
+    if (MatchPause) return;
+    GameScore += Score;
+}
+
+void MatchManager::ComboPlus(bool sound) {
+    if (sound) SoundManager::Instance()->PlayEffect("combo" + std::to_string(std::min(ComboCnt, MaxComboCnt)));
+    if (m_MatchState == MatchState::Playing) ++ComboCnt;
+}
+
+void MatchManager::ComboText() {
+    IsShowComboText = false;
+    ComboCnt = 1;
+}

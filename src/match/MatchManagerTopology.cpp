@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "match/Board.h"
+#include "match/MatchManager.h"
+
+namespace {
+
+void AddOnce(std::vector<Board*>& cells, Board* cell) {
+    if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+}
+
+/// Whether the chain through `board` goes on into its neighbour `next`, which has one direction.
+bool Follows(const Board& next, const Board& board) {
+    if (next.Drop() != &board) return false;
+    const bool isInLine = next.DropDir() == board.DropDir();
+    return isInLine ? !board.IsWarpInBoard : !next.IsWarpOutBoard;
+}
+
+}  // namespace
+
+void MatchManager::GetBoardDropStartSetting() {
+    for (Board* cell : m_ListBoard) {
+        if (cell->IsPanelFixed()) continue;
+        if (!cell->HasOneDropDir()) m_ListDropStart.push_back(cell);
+
+        const Board* source = cell->Drop();
+        const bool headsChain = !source || source->IsPanelFixed() || !source->HasOneDropDir();
+        if (!headsChain) continue;
+        for (Board* end : FindListDropBoards(cell)) AddOnce(m_ListDropStart, end);
+    }
+}
+
+std::vector<Board*> MatchManager::FindListDropBoards(Board* board) {
+    std::vector<Board*> ends;
+    const auto follow = [&](Board* next) { std::ranges::copy(FindListDropBoards(next), std::back_inserter(ends)); };
+
+    for (Board* next : board->Sides()) {
+        if (!next || next->IsPanelFixed() || board->IsPanelFixed()) continue;
+        if (!next->HasOneDropDir()) {
+            if (IsCheckSameDirection(next->m_PossibleDropDirs, board->DropDir())) ends.push_back(board);
+        } else if (Follows(*next, *board)) {
+            if (next->IsWarpOutBoard) AddOnce(ends, board);
+            follow(next);
+        }
+    }
+    if (Board* exit = board->m_warpOutBoard; exit && !exit->IsPanelFixed()) {
+        ends.push_back(board);
+        follow(exit);
+    }
+    if (ends.empty()) ends.push_back(board);
+    return ends;
+}
+
+bool MatchManager::IsCheckSameDirection(const std::vector<DROP_DIR>& dirList, DROP_DIR dir) {
+    return std::ranges::find(dirList, dir) != dirList.end();
+}
+
+void MatchManager::GetGravitySetting() {
+    const auto isEntry = [](const Board* source) { return !source || source->IsCreatorEmpty; };
+    for (Board* cell : m_ListBoard) {
+        if (std::ranges::all_of(cell->Drops(), isEntry)) m_ListDropHead.push_back(cell);
+    }
+}
