@@ -8,6 +8,7 @@
 class GhostEffect;
 class Item;
 class ItemEffect;
+class MatchManager;
 class RainbowConvertEffect;
 class TwinLineEffect;
 
@@ -105,4 +106,6 @@ private:
     template <class T>
     T* Take(const Template* effect);
     void Play(const Template* effect, Vec3 pos, int index = 0, float z = kInFront);
+
+    MatchManager* matchMgr = nullptr;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 void TrailRenderer::SetEmitting(bool emitting) {
-    if (emitting && !m_isEmitting) Clear();
+    if (emitting && !m_isEmitting) m_wake.Begin(GetNode().Position());
     m_isEmitting = emitting;
     SetResting(!emitting);
 }

@@ -11,6 +11,11 @@ void Wake::Record(Vec2 place, float seconds) {
     m_places.push_back(place);
 }
 
+void Wake::Begin(Vec2 place) {
+    m_places.assign(1, place);
+    m_lastStep = FrameCount() - 1;
+}
+
 Vec2 Wake::PlaceBefore(float seconds) const {
     const auto last = static_cast<float>(m_places.size() - 1);
     const float stepsBack = seconds * kStepsPerSecond - static_cast<float>(FrameCount() - m_lastStep);

@@ -12,6 +12,8 @@ class Wake {
 public:
     /// Notes the place for the step under way and forgets what is older than `seconds`.
     void Record(Vec2 place, float seconds);
+    /// Forgets everything and starts out from that place.
+    void Begin(Vec2 place);
     void Clear() { m_places.clear(); }
     bool IsEmpty() const { return m_places.empty(); }
 
