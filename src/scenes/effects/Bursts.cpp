@@ -4,6 +4,7 @@
 #include "abilities/effects/ParticleManager.h"
 #include "abilities/effects/ParticleShadow.h"
 #include "engine/Scene.h"
+#include "engine/draw/Sprite.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/effects/Sprays.h"
 
