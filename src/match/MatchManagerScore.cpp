@@ -5,6 +5,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ void MatchManager::MatchBrust(const std::vector<Board*>& boards) {
     }
 }
 
-void MatchManager::ScoreTextShow(int Score, Board* /*board*/, ColorType /*color*/) {
+void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     if (MatchPause) return;
     GameScore += Score;
+    if (ShowScoreText && board) m_uiThree->ScoreText(Score, board->GetBoardPos(), color);
+    m_uiThree->ScoreUpdate(GameScore);
 }
 
 void MatchManager::ComboPlus(bool sound) {
@@ -36,6 +39,6 @@ void MatchManager::ComboPlus(bool sound) {
 }
 
 void MatchManager::ComboText() {
-    IsShowComboText = false;
+    IsShowComboText = m_MatchState == MatchState::Playing && m_uiThree->SetComboText(ComboCnt);
     ComboCnt = 1;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "frame/widgets/UIMask.h"
+#include "match/MatchManager.h"
+#include "match/pieces/Item.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 void Panel::OnCreate() {
     if (!m_SpriteRender) m_SpriteRender = GetNode().GetInChildren<SpriteRenderer>();
@@ -65,7 +68,11 @@ Routine Panel::Co_Shake(int steps, float power) {
     bShaking = false;
 }
 
-void Panel::OnPointerDown(const engine::PointerEvent& /*event*/) {}
+void Panel::OnPointerDown(const engine::PointerEvent& event) {
+    if (event.button != engine::MouseButton::Left || !Item::IsTouchAllowed()) return;
+    if (MatchManager::Instance()->m_TouchState == TouchState::CashItemUse)
+        UI_ThreeMatch::Instance()->CashItemUse(m_Board);
+}
 
 float Panel::DepthOf(PanelType type) {
     const auto value = static_cast<float>(type);

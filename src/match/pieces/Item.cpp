@@ -1,11 +1,14 @@
 #include "match/pieces/Item.h"
 
+#include "abilities/AbilityManager.h"
+#include "abilities/effects/EffectManager.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "frame/ObjectPool.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/ItemEyeAni.h"
 #include "match/pieces/ItemManager.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 void Item::OnCreate() {
     if (!m_SpriteRender) m_SpriteRender = GetNode().GetInChildren<SpriteRenderer>();
@@ -13,6 +16,9 @@ void Item::OnCreate() {
 
 void Item::Init(Board* board, ItemType type, ColorType color) {
     m_MatchMgr = MatchManager::Instance();
+    m_UIMgr = UI_ThreeMatch::Instance();
+    m_EffectMgr = EffectManager::Instance();
+    m_AbilityMgr = AbilityManager::Instance();
     SetVisible(true);
 
     m_Board = board;

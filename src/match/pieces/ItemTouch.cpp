@@ -3,6 +3,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void Item::OnPointerDown(const engine::PointerEvent& event) {
         Swap_A = this;
         SwitchStart = mode == TouchState::Switching;
         SwitchingTouch = false;
+    } else if (mode == TouchState::CashItemUse) {
+        m_UIMgr->CashItemUse(m_Board);
     }
 }
 

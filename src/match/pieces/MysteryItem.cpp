@@ -1,9 +1,11 @@
 #include "match/pieces/MysteryItem.h"
 
+#include "abilities/effects/EffectManager.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 
 void MysteryItem::Brust(Action Complete) {
+    if (m_BrustEffect) m_EffectMgr->BonusItemChangeEffect(m_Board->GetBoardPos());
     if (m_BrustSound) SoundManager::Instance()->PlayEffect("combo1");
     Complete();
 }

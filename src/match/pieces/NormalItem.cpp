@@ -1,11 +1,13 @@
 #include "match/pieces/NormalItem.h"
 
+#include "abilities/effects/EffectManager.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 
 void NormalItem::Brust(Action Complete) {
+    if (m_BrustEffect) m_EffectMgr->PieceEffect(m_Board->GetBoardPos(), m_Color);
     if (m_BrustSound) SoundManager::Instance()->PlayEffect("combo1");
     Complete();
 }
