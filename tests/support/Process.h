@@ -43,12 +43,14 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    /// Sends the signal and waits for the end.
-    void Stop(int signal) {
-        if (m_id <= 0) return;
+    /// Sends the signal and waits for the end. Gives the exit code, or -1 when a signal ended it.
+    int Stop(int signal) {
+        if (m_id <= 0) return -1;
         kill(m_id, signal);
-        waitpid(m_id, nullptr, 0);
+        int status = 0;
+        waitpid(m_id, &status, 0);
         m_id = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:

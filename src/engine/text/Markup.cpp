@@ -10,6 +10,8 @@ constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
     {"green", 0x00c000}, {"blue", 0x0000ff},  {"yellow", 0xffeb04},
 };
 
+constexpr Color kAnchorColor = Color::Hex(0x1c6fd0);
+
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, rgb] : kNamedColors) {
         if (text == name) return Color::Hex(rgb);
@@ -58,6 +60,7 @@ bool Markup::ApplyTag(std::string_view tag, std::vector<Color>& colors) {
     }
     span.start = m_plain.size();
     span.color = colors.empty() ? std::nullopt : std::optional(colors.back());
+    if (!span.color && name == "a href") span.color = kAnchorColor;
     m_spans.push_back(std::move(span));
     return true;
 }

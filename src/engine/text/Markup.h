@@ -11,7 +11,7 @@ namespace engine {
 
 /// A text taken apart into its characters and what its tags say about them. The tags are `<color=yellow>` or
 /// `<color=#rrggbb>`, `<s>` for striking through, and `<link=NAME>`, each ended by `</color>`, `</s>` or `</link>`.
-/// `<a href=NAME>` and `</a>` also make a link. Anything else in angle brackets is ordinary text.
+/// `<a href=NAME>` and `</a>` make a blue link. Anything else in angle brackets is ordinary text.
 class Markup {
 public:
     /// What holds from one byte of the plain text up to the next span.

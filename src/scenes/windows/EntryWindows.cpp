@@ -13,7 +13,7 @@ using look::Hue;
 void BuildAgreement(Node& root, AgreementWindow& window) {
     Node& panel = look::Window(root, {580, 820}, 1031).panel;
     Node& well = look::Well(panel, "Well", {0, 42}, {490, 570});
-    window.uILabel = &look::Label(well, "Terms", "", look::kBody, {0, -10}, {450, 530});
+    window.uILabel = &look::Label(well, "Terms", "", look::kBody, {0, 2}, {450, 524});
     window.uILabel->GetNode().Add<TextLinks>();
     look::TextButton(panel, "Decline", 1025, Hue::Pink, {-137, -312}, {216, 96}, [&window] { window.OnClickCancel(); });
     look::TextButton(panel, "Accept", 1024, Hue::Green, {113, -312}, {264, 96}, [&window] { window.OnClickOk(); });

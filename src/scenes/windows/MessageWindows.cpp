@@ -15,10 +15,10 @@ constexpr int kCancelText = 1001;
 constexpr float kButtonRow = -205;
 
 void BuildNotice(Node& root, NoticeWindow& window) {
-    const look::WindowFrame frame = look::Window(root, {560, 440}, "", [&window] { window.ExitClick(); });
+    const look::WindowFrame frame = look::Window(root, {590, 440}, "", [&window] { window.ExitClick(); });
     window.m_titleTtxt = &frame.title;
-    Node& well = look::Well(frame.panel, "Well", {0, 42}, {470, 190});
-    window.m_noticeTxt = &look::Label(well, "Notice", "", look::kBody, Vec2(0), {430, 160});
+    Node& well = look::Well(frame.panel, "Well", {0, 42}, {510, 190});
+    window.m_noticeTxt = &look::Label(well, "Notice", "", {.size = 26, .color = look::kInk}, Vec2(0), {484, 164});
     look::TextButton(frame.panel, "OK", kOkText, Hue::Green, {0, -122}, {260, 96}, [&window] { window.ButtonClick(); });
 }
 

@@ -1,0 +1,127 @@
+#include <fstream>
+
+#include "engine/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "frame/GameManager.h"
+#include "frame/UI_Main.h"
+#include "frame/data/TableDataManager.h"
+#include "support/GameTest.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Language = TableDataManager::Language;
+using StartUp = GameTest;
+
+TEST_F(StartUp, WaitsAtTheAgreementUntilItIsAcceptedAndNeverAsksAgain) {
+    game.Settle();
+    game.Back();
+    game.Frames(300);
+    EXPECT_THAT(game.Windows(), ElementsAre("agreement_window"));
+    EXPECT_TRUE(UI_Main::Instance()->Progress_bar->IsRunning());
+    EXPECT_FLOAT_EQ(UI_Main::Instance()->Progress_bar->FillAmount(), 0.2f);
+
+    game.Press("Decline");
+    EXPECT_TRUE(game.App().HasQuit());
+    game.Restart();
+    game.Settle();
+    game.Press("Accept");
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance()->HasStartedUp(); }, 1));
+    EXPECT_FALSE(GameData::LoadData()->gameOption.GamePlayFirst) << "saved without waiting for the quit";
+
+    game.Restart();
+    game.Settle();
+    EXPECT_THAT(game.Windows(), Not(Contains("agreement_window")));
+    EXPECT_TRUE(GameManager::Instance()->HasStartedUp());
+}
+
+TEST_F(StartUp, TheAgreementsLinksOpenTheirDocuments) {
+    game.Settle();
+    Node& terms = *game.Find("Terms");
+    const auto links = terms.Get<Text>()->Mesh().links;
+    ASSERT_FALSE(links.empty());
+    game.TapAt(game.PixelOf(terms));
+    for (const auto& [area, name] : {links.front(), links.back()}) {
+        game.TapAt(
+            engine::CurrentScene().UiCamera().WorldToScreen(terms.LocalToWorld() * ((area.min + area.max) / 2.f)));
+    }
+    const TableDataManager& tables = *TableDataManager::Instance();
+    EXPECT_THAT(game.OpenedLinks(),
+                ElementsAre(*tables.GetConfigs("privacypolicy"), *tables.GetConfigs("termsofservice")));
+}
+
+TEST_F(StartUp, TakesTheDevicesLanguageOnlyUntilItHasOnceBeenCompleted) {
+    const auto launchIn = [this](const char* locale) {
+        const ScopedEnvironment device("LANGUAGE", locale);
+        game.Restart();
+        game.Settle();
+        return TableDataManager::Instance()->CurrentLanguage();
+    };
+    EXPECT_EQ(launchIn("zh_CN"), Language::EN);
+    EXPECT_EQ(launchIn("zh_TW"), Language::ZH_TW);
+    EXPECT_EQ(launchIn("de_AT"), Language::DE);
+    game.FinishStartUp();
+    EXPECT_EQ(launchIn("fr_FR"), Language::DE);
+    SecurityPlayerPrefs::DeleteKey(TableDataManager::kLanguageKey);
+    EXPECT_EQ(launchIn("fr_FR"), Language::KO);
+}
+
+TEST_F(StartUp, QuittingBeforeTheGameIsLoadedKeepsTheSavedOne) {
+    game.Settle();
+    GameManager::Instance()->m_GameData.gameAsset.MyGold = 77;
+    game.Restart();
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(GameManager::Instance()->m_GameData.gameAsset.MyGold, 77);
+}
+
+TEST_F(StartUp, CamerasFollowTheScreensShape) {
+    game.Settle();
+    int changes = 0;
+    GameManager::ResolutionChange.Add(this, [&] { ++changes; });
+    const std::pair<Vec2, float> sizes[] = {{{1080, 1920}, 5.9f},  {{768, 1024}, 5.9f},  {{800, 1280}, 5.9f},
+                                            {{1080, 2160}, 6.64f}, {{1080, 2340}, 7.2f}, {{1080, 2400}, 7.37f},
+                                            {{1280, 720}, 5.9f}};
+    for (const auto& [screen, halfHeight] : sizes) {
+        game.Resize(screen);
+        EXPECT_EQ(engine::CurrentScene().WorldCamera().OrthographicSize(), halfHeight) << screen.y;
+        EXPECT_EQ(engine::CurrentScene().UiCamera().OrthographicSize(), halfHeight);
+        game.Frames(2);
+        EXPECT_EQ(std::exchange(changes, 0), 1);
+    }
+}
+
+std::string ToastHeading(const playtest::Driver& game) {
+    const Node* toast = game.Find("Toast");
+    return toast ? toast->Find("Heading")->Get<Text>()->GetText() : "";
+}
+
+TEST_F(StartUp, ADueNotificationIsShownAsAToast) {
+    game.Settle();
+    game.Frames(120);
+    EXPECT_EQ(ToastHeading(game), "");
+    game.Clock().Advance(std::chrono::hours(2));
+    game.Frames(120);
+    EXPECT_EQ(ToastHeading(game), TableDataManager::Instance()->GetLocalizeText(150));
+    game.Frames(600);
+    EXPECT_EQ(ToastHeading(game), "");
+}
+
+TEST(UnwritableStore, IsReportedOnceAndTheGameGoesOn) {
+    const TempDir folder;
+    std::ofstream(folder / "file") << "in the way";
+    playtest::Driver game({.dataFolder = folder / "file/data"});
+    game.FinishStartUp();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Find("Toast"); }, 5));
+    EXPECT_EQ(ToastHeading(game), TableDataManager::Instance()->GetLocalizeText(1050));
+    game.Frames(600);
+    GameManager::Instance()->m_GameData.SaveData();
+    EXPECT_FALSE(game.RunUntil([&] { return game.Find("Toast"); }, 5));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <fstream>
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "frame/data/DataManager.h"
+#include "screens/map/AgreementWindow.h"
+#include "support/DataApp.h"
+#include "support/GameTest.h"
+#include "support/UdpPeer.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The built programs, run as a user runs them.
+class Programs : public testing::Test {
+protected:
+    Programs() {
+        std::string settings = *platform::ReadFile(DataApp::ShippedResources() / "settings.json");
+        const std::regex server(R"("timeServer"\s*:\s*\{[^}]*\})");
+        if (!std::regex_search(settings, server)) throw std::runtime_error("the time server cannot be replaced");
+        const std::string loopback = fmt::format(R"("timeServer":{{"host":"127.0.0.1","port":{}}})", UdpPeer().Port());
+        std::ofstream(folder / "settings.json") << std::regex_replace(settings, server, loopback);
+    }
+
+    std::string Game(const std::filesystem::path& program = platform::ExecutableFolder() / "threematch") const {
+        return fmt::format("'{}' --data-dir {} --settings {}", program.string(), data.string(),
+                           (folder / "settings.json").string());
+    }
+    static CommandResult Playtest(const std::string& arguments, const std::string& input = "") {
+        const std::filesystem::path program = platform::ExecutableFolder() / "playtest";
+        return RunCommand(fmt::format("printf '{}' | '{}' {} 2>&1", input, program.string(), arguments));
+    }
+
+    TempDir folder;
+    std::filesystem::path data = folder / "data";
+    ScopedEnvironment silence{"ALSOFT_DRIVERS", "null"};
+};
+
+TEST_F(Programs, ARealClickInAResizedWindowAcceptsTheAgreementForGood) {
+    Vec2 accept;
+    {
+        playtest::Driver rehearsal({.screenSize = {900, 700}});
+        rehearsal.Settle();
+        accept = rehearsal.PixelOf(*rehearsal.Find("Accept"));
+    }
+
+    const VirtualDisplay display;
+    ChildProcess game(Game());
+    const std::string click = fmt::format(
+        "xdotool search --onlyvisible --name Threematch windowsize 900 700 mousemove --window %1 {:.0f} {:.0f} click 1",
+        accept.x, accept.y);
+    ASSERT_TRUE(Eventually([&] {
+        RunCommand(click);
+        const DataApp reader(data);
+        return AgreementWindow::IsAccepted();
+    }));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+
+    const CommandResult again = Playtest("script --data-dir " + data.string(), "settle\\nstate\\n");
+    EXPECT_THAT(again.output, AllOf(HasSubstr("\"windows\""), Not(HasSubstr("agreement_window"))));
+}
+
+TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
+    std::filesystem::copy_file(platform::ExecutableFolder() / "threematch", folder / "threematch");
+    const std::pair<std::string, std::string> cases[] = {
+        {Game(), "display"},
+        {Game(folder / "threematch"), "resources"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const CommandResult result =
+            RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command + " 2>&1");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
+    for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1"}) {
+        const CommandResult result = Playtest("script", fmt::format("settle\\n\\n{}\\nstate\\n", line));
+        EXPECT_EQ(result.exitCode, 1) << line;
+        EXPECT_THAT(result.output, AllOf(HasSubstr("line 3"), Not(HasSubstr("gameState"))));
+    }
+    EXPECT_NE(Playtest("script --size 540").exitCode, 0);
+    EXPECT_NE(Playtest("script --now tomorrow").exitCode, 0);
+}
+
+TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
+    Stage stage;
+    const std::string sound = folder / "sound.txt";
+    const std::string broken = folder / "broken.txt";
+    const std::string garbled = folder / "garbled.txt";
+    DataManager::SaveToFile(sound, stage);
+    stage.items[12] = static_cast<ItemType>(999);
+    DataManager::SaveToFile(broken, stage);
+    std::ofstream(garbled) << "{\"items\":";
+
+    const CommandResult passed = Playtest("check " + sound);
+    EXPECT_EQ(passed.exitCode, 0) << passed.output;
+    const CommandResult failed = Playtest(fmt::format("check {} missing.txt {} {}", garbled, broken, sound));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_THAT(failed.output, AllOf(HasSubstr(garbled + ": "), HasSubstr("missing.txt: "),
+                                     HasSubstr(broken + ": items, cell 12 (x 3, y 1)"), HasSubstr(sound + ": ok")));
+}
+
+}  // namespace
