@@ -15,7 +15,7 @@ void WriteLine(std::string line, std::string_view message) {
 }  // namespace
 
 void Log(std::string_view message) {
-    WriteLine("", message);
+    if (!isLogQuiet) WriteLine("", message);
 }
 
 void LogWarning(std::string_view message) {

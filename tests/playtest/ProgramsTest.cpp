@@ -92,6 +92,7 @@ TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
 
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
+    stage.appearColor.flip();
     const std::string sound = folder / "sound.txt";
     const std::string broken = folder / "broken.txt";
     const std::string garbled = folder / "garbled.txt";

@@ -79,10 +79,15 @@ bool Driver::IsSettled() const {
     if (!game) return engine::CurrentScene().Name() != kSplashScene;
     const WindowManager& windows = *WindowManager::Instance();
     if (windows.IsAnimating()) return false;
-    return windows.HasOpenWindow() || !game->IsBusy();
+    if (game->HasStartedUp() && game->IsBusy()) return false;
+    if (windows.HasOpenWindow()) return true;
+    return game->HasStartedUp() && (game->GetGameState() != GAMESTATE::ThreeMatch || IsBoardWaiting());
 }
 
 void Driver::FinishStartUp() {
+    m_app->SetPaused(false);
+    if (engine::CurrentScene().Name() == kEditorScene) m_app->LoadScene(kMainScene);
+
     const auto hasStarted = [] { return GameManager::Instance() && GameManager::Instance()->HasStartedUp(); };
     const auto asksForAgreement = [] {
         const WindowManager* windows = WindowManager::Instance();

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "frame/Engine.h"
 #include "frame/SceneNames.h"
+#include "match/Stage.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 
@@ -61,11 +62,18 @@ public:
     void Settle();
     /// Runs to the end of the start-up, accepting the agreement if it is asked for.
     void FinishStartUp();
+    /// Starts the stage from wherever the game is, closes its mission window, and settles.
+    void StartStage(int stage);
+    /// The same for a stage of one's own. It plays as stage 1, without tutorial and with the boosters unlocked.
+    void StartStage(const Stage& stage);
 
     // Input
 
     /// Taps the middle of the topmost button of that name, which must be within a finger's reach.
     void Press(std::string_view name);
+    /// Drags from one cell to another. Cell (0, 0) is at the top left.
+    void Swap(int x1, int y1, int x2, int y2);
+    void Tap(int x, int y);
     /// Pixels from the top left.
     void TapAt(Vec2 pixel);
     void Drag(Vec2 fromPixel, Vec2 toPixel);
@@ -84,6 +92,9 @@ public:
     Node* Find(std::string_view name) const;
     /// The pixel at the middle of a canvas node.
     static Vec2 PixelOf(const Node& node);
+    static Vec2 PixelOfCell(int x, int y);
+    /// Whether a stage is being played and its board is at rest, waiting for a move.
+    static bool IsBoardWaiting();
     /// One line of JSON.
     std::string State() const;
     void Screenshot(const std::filesystem::path& file);
@@ -94,6 +105,7 @@ public:
 private:
     void Launch();
     void Point(platform::Event::Type type, Vec2 pixel);
+    void EnterStage(int stage);
     bool IsSettled() const;
 
     Options m_options;

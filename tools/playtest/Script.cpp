@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "frame/Numbers.h"
+#include "match/StageValidation.h"
 #include "playtest/Driver.h"
+#include "playtest/StageFiles.h"
 
 namespace playtest {
 namespace {
@@ -37,6 +40,17 @@ private:
     std::istream& m_words;
 };
 
+void StartStage(Driver& driver, const std::string& numberOrFile) {
+    if (const std::optional<int> number = ParseNumber<int>(numberOrFile)) {
+        driver.StartStage(*number);
+        return;
+    }
+    // The game would only show its notice; this says what is wrong.
+    const Stage stage = ReadStageFile(numberOrFile);
+    ValidateStage(stage, numberOrFile);
+    driver.StartStage(stage);
+}
+
 void RunCommand(Driver& driver, const std::string& command, Arguments arguments, std::ostream& output) {
     static const std::map<std::string_view, void (Driver::*)()> kWithoutArguments = {
         {"back", &Driver::Back},
@@ -55,6 +69,14 @@ void RunCommand(Driver& driver, const std::string& command, Arguments arguments,
         (driver.*plain->second)();
     } else if (command == "frames") {
         driver.Frames(arguments.Numbers(1)[0]);
+    } else if (command == "stage") {
+        StartStage(driver, arguments.Text());
+    } else if (command == "swap") {
+        const std::vector<int> cells = arguments.Numbers(4);
+        driver.Swap(cells[0], cells[1], cells[2], cells[3]);
+    } else if (command == "tap") {
+        const std::vector<int> cell = arguments.Numbers(2);
+        driver.Tap(cell[0], cell[1]);
     } else if (command == "press") {
         driver.Press(arguments.Text());
     } else if (command == "shot") {

@@ -27,6 +27,7 @@ bool CheckStageFiles(const std::vector<std::filesystem::path>& files, std::ostre
             areAllSound = false;
         }
     }
+    output.flush();
     return areAllSound;
 }
 

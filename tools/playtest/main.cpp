@@ -67,6 +67,7 @@ void AddCheckCommand(CLI::App& program) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    platform::isLogQuiet = true;
     CLI::App program("Plays Threematch on a virtual clock, without display, sound or network.", "playtest");
     program.require_subcommand(1);
     AddScriptCommand(program);

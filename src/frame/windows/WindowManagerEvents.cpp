@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
+#include "match/MatchManager.h"
 
 void WindowManager::OnUpdate() {
     if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
@@ -20,7 +21,13 @@ void WindowManager::OnBackKey() {
 }
 
 void WindowManager::OnBackKeyWithoutWindow() {
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) Open(WindowIds::game_quit_window);
+    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
+        Open(WindowIds::game_quit_window);
+        return;
+    }
+    const MatchManager& match = *MatchManager::Instance();
+    const bool isWaiting = match.m_StepType == StepType::Wait && !match.isSwitching;
+    if (isWaiting || match.m_MatchState == MatchState::GameClear) Open(WindowIds::pause_window);
 }
 
 void WindowManager::OnApplicationPause(bool paused) {
@@ -29,4 +36,6 @@ void WindowManager::OnApplicationPause(bool paused) {
 
 void WindowManager::OnReturn() {
     if (IsActive(WindowIds::shop_window)) return;
+    const bool isInStage = GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
+    if (isInStage && MatchManager::Instance()->m_MatchState == MatchState::Playing) Open(WindowIds::pause_window);
 }

@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include "engine/Scene.h"
+#include "frame/GameManager.h"
+#include "frame/windows/WindowManager.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+void Driver::StartStage(int stage) {
+    FinishStartUp();
+    MatchManager::Instance()->SetStandInStage(std::nullopt);
+    EnterStage(stage);
+}
+
+void Driver::StartStage(const Stage& stage) {
+    FinishStartUp();
+    GameManager::Instance()->m_GameData.gameAsset.CashItemCover.fill(false);
+    MatchManager::Instance()->SetStandInStage(stage);
+    EnterStage(1);
+}
+
+void Driver::EnterStage(int stage) {
+    GameManager& game = *GameManager::Instance();
+    WindowManager& windows = *WindowManager::Instance();
+    windows.CloseAll();
+    game.SetGameState(GAMESTATE::ThreeMatch);
+    game.GameStart(stage);
+    if (!RunUntil([&] { return !game.IsBusy(); })) throw Failure("the last stage does not make way");
+    if (game.GetGameState() != GAMESTATE::ThreeMatch || windows.IsActive(WindowIds::notice_window)) {
+        throw Failure("the stage is missing or cannot be played");
+    }
+    for (Settle(); MatchManager::Instance()->m_MatchState == MatchState::PrepareGame; Settle()) {
+        if (!windows.IsActive(WindowIds::mission_window)) throw Failure("a window keeps the stage from beginning");
+        Back();
+    }
+}
+
+bool Driver::IsBoardWaiting() {
+    const MatchManager* match = MatchManager::Instance();
+    if (!match || !GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return false;
+    if (match->m_MatchState != MatchState::Playing || !match->m_Step || match->m_StepType != StepType::Wait)
+        return false;
+    if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0) return false;
+    return std::ranges::none_of(match->m_ListBoard, &Board::IsDropAnim);
+}
+
+Vec2 Driver::PixelOfCell(int x, int y) {
+    const MatchManager* match = MatchManager::Instance();
+    if (!match || !match->m_gameField->IsActiveInHierarchy()) throw Failure("no board is shown");
+    const Board* cell = match->GetBoard(x, y);
+    if (!cell) throw Failure(fmt::format("there is no cell {} {}", x, y));
+    return engine::CurrentScene().WorldCamera().WorldToScreen(cell->GetBoardPos());
+}
+
+void Driver::Swap(int x1, int y1, int x2, int y2) {
+    Drag(PixelOfCell(x1, y1), PixelOfCell(x2, y2));
+}
+
+void Driver::Tap(int x, int y) {
+    TapAt(PixelOfCell(x, y));
+}
+
+}  // namespace playtest
