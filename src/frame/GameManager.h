@@ -16,6 +16,9 @@ class UI_Base;
 /// switches between the screens, and starts and ends stages on their behalf.
 class GameManager final : public Component, public Published<GameManager> {
 public:
+    enum class LeaderBoard { BestScore = 0, BsetStage = 1, StartCollector = 2 };
+    enum class Achivenment { StageClear = 0, StartCollector = 1, Combo = 2, Score = 3 };
+
     /// Raised after the cameras have been fitted to a new screen size.
     static inline Signal<> ResolutionChange;
 
@@ -52,6 +55,26 @@ public:
     /// The code of the device's language; "en" for one that the game is not translated into.
     static std::string LanguageCode();
 
+    /// Replaces the saved game in memory by the stored one, or by a new one.
+    void GameDataLoad();
+
+    /// Unlocks every step of the family that `value` has reached. While signed out it does nothing, so a later
+    /// comparison catches up.
+    void GPGS_AchivenmentCompare(Achivenment type, int value);
+    /// Unlocks the family's next step, and saves.
+    void GPGS_AchivementUpdate(Achivenment type);
+    /// Does nothing while signed out.
+    void GPGS_LeaderBoardUpdate(LeaderBoard type, int value);
+    /// The game services' identifiers, from the settings; a family has one for each step.
+    static const std::vector<std::string>& AchievementIds(Achivenment type);
+    static const std::string& LeaderBoardId(LeaderBoard type);
+
+    // The developer modes, each switched on by a marker folder in the download folder.
+    static bool SandBoxMode();
+    static bool AdTest();
+    /// In the stage mode: grants stars and bank coins, moves the progress on to the stage asked for, and gives true.
+    bool ModeCheck();
+
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override { ResolutionCheck(); }
@@ -63,7 +86,6 @@ private:
     void ResolutionCheck();
 
     Routine StartProcess();
-    void GameDataLoad();
     void LoadLanguageAndTables() const;
     Routine WaitForAgreement();
 

@@ -6,14 +6,19 @@
 #include "frame/windows/WindowManager.h"
 #include "platform/System.h"
 #include "screens/map/AgreementWindow.h"
+#include "services/AdManager.h"
+#include "services/FirebaseManager.h"
+#include "services/GPGS_Manager.h"
 
 using Util::Debug::Log;
 
 Routine GameManager::StartProcess() {
     UI_Main& title = *UI_Main::Instance();
+    AdManager& ads = *AdManager::Instance();
 
     Log("QV-Process1");
     GameDataLoad();
+    if (engine::App().GetHost().isNetworkReachable) GPGS_Manager::Instance()->LoginGPGS();
     if (!isPlayFromEditor) title.ProgressLoading();
     title.ProgressState();
     co_await NextFrame();
@@ -26,6 +31,7 @@ Routine GameManager::StartProcess() {
     Log("QV-Process 3");
     TimeManager::Instance()->Init();
     if (m_Agreement) co_await WaitForAgreement();
+    ads.Init();
     title.ProgressState();
     co_await NextFrame();
 
@@ -39,20 +45,26 @@ Routine GameManager::StartProcess() {
     co_await NextFrame();
 
     Log("QV-Process 5");
+    ads.LoadNativeAd();
     co_await NextFrame();
 
     Log("QV-Process 6");
+    ads.LoadInterstitial();
     co_await NextFrame();
 
     Log("QV-Process 7");
+    ads.LoadRewardedVideo();
     co_await NextFrame();
 
     Log("QV-Process 8");
+    ads.LoadBanner();
     co_await NextFrame();
 
     Log("QV-Process 9");
     title.ProgressLoadingEnd();
     if (std::exchange(m_GameData.gameOption.GamePlayFirst, false)) m_GameData.SaveData();
+    FirebaseManager::Instance()->Log_Retention();
+    FirebaseManager::Instance()->Log_Daily_First_Open();
 }
 
 void GameManager::GameDataLoad() {

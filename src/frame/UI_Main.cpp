@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
+#include "screens/map/StageItemManager.h"
 
 void UI_Main::ProgressLoading() {
     Progress_bar->SetFillAmount(0);
@@ -22,6 +23,7 @@ void UI_Main::ProgressLoadingEnd() {
 
 void UI_Main::ChanageState() {
     SoundManager::Instance()->PlayEffect("play_click");
+    StageItemManager::Instance()->Init(false);
     GameManager& game = *GameManager::Instance();
     if (game.m_GameData.gameOption.GamePlayFirst) {
         game.SetGameState(GAMESTATE::ThreeMatch);

@@ -68,6 +68,15 @@ bool Settings::Has(std::string_view name) const {
     return m_values.contains(name);
 }
 
+std::vector<std::string> Settings::NamesIn(const std::string& object) const {
+    const std::string path = object + '.';
+    std::vector<std::string> names;
+    for (const auto& [name, value] : m_values) {
+        if (name.starts_with(path)) names.push_back(name.substr(path.size()));
+    }
+    return names;
+}
+
 const std::string& Settings::Text(std::string_view name) const {
     return Find<std::string>(name, "a text");
 }

@@ -21,6 +21,8 @@ public:
     static Settings Load(const std::filesystem::path& path);
 
     bool Has(std::string_view name) const;
+    /// The names of the settings within an object, without the path to it.
+    std::vector<std::string> NamesIn(const std::string& object) const;
     const std::string& Text(std::string_view name) const;
     double Number(std::string_view name) const;
     bool Flag(std::string_view name) const;

@@ -9,7 +9,9 @@
 #include "scenes/Overlays.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScreen.h"
+#include "scenes/services/Services.h"
 #include "scenes/windows/Windows.h"
+#include "screens/map/StageItemManager.h"
 
 void BuildMainScene(engine::Scene& scene) {
     // First, so that the saved game is there when the others start.
@@ -24,6 +26,8 @@ void BuildMainScene(engine::Scene& scene) {
     scene.World().AddChild("TimeManager").Add<TimeManager>();
     scene.World().AddChild("ObjectPool").Add<ObjectPool>();
     scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
+    scene.World().AddChild("StageItemManager").Add<StageItemManager>();
+    AddServices(scene.World());
 
     // The canvas, from back to front: the screens, the tutorial, the windows, the overlays.
     Node& canvas = scene.Canvas();

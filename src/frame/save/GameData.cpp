@@ -59,7 +59,7 @@ std::string GameData::StageKey(int stage) {
     return std::string(sd_key) + std::to_string(stage);
 }
 
-GameDataSave::GameDataSave(const GameData& data) : gameData(data) {
+GameDataSave::GameDataSave(const GameData& data) : gameData(Game{data}) {
     for (const auto& entry : data.stageSaveDatas) stageSaveDatas.push_back(entry.second);
 }
 
@@ -103,11 +103,15 @@ void GameAchivenment::MapFields(json::Mapper& map) {
     map("BestScore", BestScore);
 }
 
-void GameData::MapFields(json::Mapper& map) {
+void GameData::MapOwnFields(json::Mapper& map) {
     map("gameInfo", gameInfo);
     map("gameAsset", gameAsset);
     map("gameOption", gameOption);
     map("gameAchivenment", gameAchivenment);
+}
+
+void GameData::MapFields(json::Mapper& map) {
+    MapOwnFields(map);
     map("stageSaveDatas", stageSaveDatas);
 }
 

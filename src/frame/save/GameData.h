@@ -109,16 +109,25 @@ public:
 
     void MapFields(json::Mapper& map);
 
+protected:
+    /// All but the stage records.
+    void MapOwnFields(json::Mapper& map);
+
 private:
     std::map<int, StageSaveData> m_lastStored;  ///< Each record as this tree last read or wrote it.
 };
 
 /// The content of the cloud snapshot: the saved game and its stage records.
 struct GameDataSave {
+    /// The saved game without its stage records, which travel beside it.
+    struct Game : GameData {
+        void MapFields(json::Mapper& map) { MapOwnFields(map); }
+    };
+
     GameDataSave() = default;
     explicit GameDataSave(const GameData& data);
 
-    std::optional<GameData> gameData;
+    std::optional<Game> gameData;
     std::vector<StageSaveData> stageSaveDatas;
 
     /// Makes this the stored game, in one write. False, with nothing stored, for a snapshot that holds no game.

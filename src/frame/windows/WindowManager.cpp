@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "frame/sound/SoundManager.h"
+#include "services/AdManager.h"
 
 BaseWindow* WindowManager::OpenWindow(WindowIds id, bool isPlayEff) {
     BaseWindow* window = FindWindow(id);
@@ -10,7 +11,8 @@ BaseWindow* WindowManager::OpenWindow(WindowIds id, bool isPlayEff) {
 
     if (window->IsClosing()) Hide(*window);
     window->GetNode().SetActive(true);
-    if (isPlayEff) SoundManager::Instance()->PlayEffect("popup");
+    const AdManager* ads = AdManager::Instance();
+    if (isPlayEff && !(ads && ads->IsShowAd())) SoundManager::Instance()->PlayEffect("popup");
     if (auto* stacked = dynamic_cast<BackBaseWindow*>(window)) {
         Unstack(*stacked);
         stacked->GetNode().SetSiblingIndex(m_windowRoot->ChildCount());

@@ -2,6 +2,7 @@
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "services/AdManager.h"
 
 void WindowManager::OnUpdate() {
     if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
@@ -35,7 +36,17 @@ void WindowManager::OnApplicationPause(bool paused) {
 }
 
 void WindowManager::OnReturn() {
-    if (IsActive(WindowIds::shop_window)) return;
+    AdManager& ads = *AdManager::Instance();
+    if (ads.IsShowAd() || IsActive(WindowIds::shop_window)) return;
     const bool isInStage = GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
-    if (isInStage && MatchManager::Instance()->m_MatchState == MatchState::Playing) Open(WindowIds::pause_window);
+    if (isInStage && MatchManager::Instance()->m_MatchState != MatchState::Playing) return;
+
+    const Action pauseTheStage = [this, isInStage] {
+        if (isInStage) Open(WindowIds::pause_window);
+    };
+    if (ads.IsInterstitial()) {
+        ads.ShowInterstitial(pauseTheStage);
+    } else {
+        pauseTheStage();
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "engine/Application.h"
 #include "engine/text/Text.h"
+#include "frame/GameManager.h"
 #include "frame/data/TableDataManager.h"
 #include "frame/save/SecurityPlayerPrefs.h"
+#include "services/AdManager.h"
 
 void GameQuitWindow::OnInit() {
     const TableDataManager& texts = *TableDataManager::Instance();
@@ -11,7 +13,15 @@ void GameQuitWindow::OnInit() {
     m_info->SetText(texts.GetLocalizeText(36));
     m_quit->SetText(texts.GetLocalizeText(37));
     m_keepGame->SetText(texts.GetLocalizeText(38));
+    AdManager::Instance()->Banner_Bottom_Show();
     isGameQuit = false;
+}
+
+void GameQuitWindow::OnDisable() {
+    BackBaseWindow::OnDisable();
+    if (isGameQuit) return;
+    AdManager::Instance()->LoadNativeAd();
+    AdManager::Instance()->Banner_Bottom_Hide();
 }
 
 void GameQuitWindow::GameQuit() {
@@ -22,6 +32,8 @@ void GameQuitWindow::GameQuit() {
 
 void GameQuitWindow::KeepPlay() {
     Close();
+    AdManager::Instance()->Banner_Bottom_Hide();
+    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) AdManager::Instance()->Banner_Top_Show();
 }
 
 void GameQuitWindow::OnMoreGameClick() {

@@ -15,6 +15,7 @@ public:
     void OnMoreGameClick();
 
     void OnInit() override;
+    void OnDisable() override;
     void BackButtonClick() override { KeepPlay(); }
 
 private:
