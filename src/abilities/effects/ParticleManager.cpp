@@ -4,7 +4,6 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "frame/Debug.h"
-#include "frame/ObjectPool.h"
 
 auto ParticleManager::Systems() const {
     return m_ListParticle | std::views::filter([](const ParticleSystem* system) { return system != nullptr; });
@@ -85,12 +84,10 @@ void ParticleManager::ParticleDestroy() {
     for (const ParticleSystem* system : Systems()) {
         DestroyItem = std::max(DestroyItem, system->Duration() + system->Lifetime());
     }
-    CallAfter(DestroyItem, [this] { Restore(); });
+    SetRestoreTime(DestroyItem);
 }
 
-void ParticleManager::Restore() {
-    if (baseColors.size() == m_ListParticle.size()) {
-        for (std::size_t i = 0; i < baseColors.size(); ++i) m_ListParticle[i]->SetColor(baseColors[i]);
-    }
-    ObjectPool::Instance()->Restore(GetNode());
+void ParticleManager::OnDisable() {
+    if (baseColors.size() != m_ListParticle.size()) return;
+    for (std::size_t i = 0; i < baseColors.size(); ++i) m_ListParticle[i]->SetColor(baseColors[i]);
 }

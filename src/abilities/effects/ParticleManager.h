@@ -3,11 +3,11 @@
 #include <span>
 #include <vector>
 
-#include "frame/Engine.h"
+#include "abilities/effects/BaseRestore.h"
 
 /// Plays the particle systems of a pooled effect at a place, and gives the effect back when the last particle has gone.
 /// Each way of playing moves the effect to `pos`, with `z` added to the depth.
-class ParticleManager final : public Component {
+class ParticleManager final : public BaseRestore {
 public:
     /// A null entry is passed over, but counts as a position.
     std::vector<ParticleSystem*> m_ListParticle;
@@ -29,8 +29,8 @@ public:
     /// Only the system at that position, if there is one.
     void PlayOne(Vec3 pos, int index, float z);
 
-    /// Puts the template's colours back and returns to the pool.
-    void Restore();
+    /// Puts the template's colours back, whether the effect has run out or the end of a stage has cut it short.
+    void OnDisable() override;
 
 private:
     /// The entries of the list that are not null.

@@ -36,7 +36,7 @@ void BuildSparkle(Node& node) {
 /// A band of light behind `head`, `width` world units across.
 TrailRenderer& AddTrail(Node& head, float depth, float width, float seconds) {
     auto& trail = head.AddChild("Trail").SetLocalDepth(depth).Add<TrailRenderer>();
-    trail.ribbon = {.sprite = GetSprite("fx_trail"), .startWidth = width, .endWidth = width * 0.15f};
+    trail.ribbon = {.sprite = GetSprite("fx_trail"), .startWidth = width, .endWidth = width * 0.35f};
     trail.seconds = seconds;
     return trail;
 }
@@ -44,11 +44,11 @@ TrailRenderer& AddTrail(Node& head, float depth, float width, float seconds) {
 /// One end of a beam: its head and its coloured trail.
 std::pair<SpriteRenderer*, TrailRenderer*> AddHead(Node& beam, float degrees) {
     Node& head = beam.AddChild("Head").SetLocalRotation(degrees);
-    TrailRenderer& trail = AddTrail(head, 0.03f, 0.6f, 0.45f);
-    TrailRenderer& core = AddTrail(head, 0.02f, 0.26f, 0.28f);
+    TrailRenderer& trail = AddTrail(head, 0.03f, 0.8f, 0.6f);
+    TrailRenderer& core = AddTrail(head, 0.02f, 0.34f, 0.36f);
     core.ribbon.endColor.a = 0;
     core.isAdditive = true;
-    Add(head, Glitter(55, 28));
+    Add(head, Glitter(45, 22));
     return {&head.Add<SpriteRenderer>(), &trail};
 }
 
@@ -70,7 +70,7 @@ void BuildBeams(Node& node) {
 
 void BuildLightning(Node& node) {
     auto& effect = node.Add<RainbowConvertEffect>();
-    effect.LineRenderer = &node.AddChild("Bolt").Add<engine::LineRenderer>(GetSprite("fx_lightning"), 0.6f);
+    effect.LineRenderer = &node.AddChild("Bolt").Add<engine::LineRenderer>(GetSprite("fx_lightning"), 0.75f);
     effect.LineRow = 4;
 
     const auto crackling = [](Spray spray, float rate) {

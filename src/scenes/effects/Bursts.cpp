@@ -59,20 +59,27 @@ Spray Blast(float size, float seconds, Color color) {
     return Swell(Frames({"fx_blast"}), size, seconds, color);
 }
 
+/// A ring that is painted rather than lit, so that it keeps its colour over other light.
+Spray RainbowRing(int hue) {
+    Spray ring = After(0.06f * static_cast<float>(hue), Ring(1150, 0.75f, Rainbow()[hue].WithAlpha(0.75f)));
+    ring.isAdditive = false;
+    return ring;
+}
+
 /// Something baked or carved: dust, crumbs and chunks.
 std::vector<Spray> Crumbling(Sheet chunks, Color dust) {
-    return {Puffs(5, 38, 34, dust.WithAlpha(0.85f)), Crumbs(12, dust), Shards(std::move(chunks), 8, 28)};
+    return {Puffs(5, 38, 34, dust.WithAlpha(0.85f)), Crumbs(12, dust), Shards(std::move(chunks), 8, 33)};
 }
 
 /// Something brittle and clear: a glint and splinters.
 std::vector<Spray> Shattering(Sheet splinters, Color glint) {
-    return {Ring(115, 0.3f, glint), Flash(105, 0.2f, glint), Shards(std::move(splinters), 10, 27, 90),
+    return {Ring(115, 0.3f, glint), Flash(105, 0.2f, glint), Shards(std::move(splinters), 10, 32, 90),
             Sparkles(6, 55, glint)};
 }
 
 /// Something soft: a splat and blobs.
 std::vector<Spray> Splattering(Sheet blobs, Color splat) {
-    return {Puffs(5, 40, 32, splat), Crumbs(10, splat), Shards(std::move(blobs), 8, 27, 70)};
+    return {Puffs(5, 40, 32, splat), Crumbs(10, splat), Shards(std::move(blobs), 8, 32, 76)};
 }
 
 /// Light that is drawn into the middle.
@@ -88,14 +95,14 @@ Spray Gather(int count, float reach, Color color) {
 std::vector<Burst> Pieces() {
     using M = EffectManager;
     return {
-        {&M::PF_DefaultPiece, "DefaultPiece", {Splash(108), Flash(70, 0.16f), Shards(Jelly(), 6, 24, 68)}, 3},
+        {&M::PF_DefaultPiece, "DefaultPiece", {Splash(118), Flash(70, 0.16f), Shards(Jelly(), 6, 31, 76)}, 3},
         {&M::PF_TimeBombEffect,
          "TimeBombEffect",
          {Puffs(7, 46, 46, kSoot), Splash(120), Sparks(9, 80, kGold), Shards(Jelly(), 7)},
          3},
         {&M::PF_ChameleonEffect,
          "ChameleonEffect",
-         {Splash(112), Shards(Jelly(), 6, 24, 68), InColors(Rainbow(), Stars(12, 66))},
+         {Splash(112), Shards(Jelly(), 6, 31, 76), InColors(Rainbow(), Stars(12, 66))},
          3},
         {&M::PF_SpiralEffect,
          "SpiralEffect",
@@ -105,11 +112,10 @@ std::vector<Burst> Pieces() {
          {Puffs(5, 36, 32, kPink), InColors(Rainbow(), Crumbs(14, {})), Shards(ShardsOf("donut"), 8, 31)}},
         {&M::PF_ItemChangeEffect,
          "ItemChangeEffect",
-         {Glow(150, 0.4f, kCream.WithAlpha(0.7f)), Ring(140, 0.4f), Flash(140, 0.3f), Sparkles(8, 62, kCream)}},
+         {Ring(150, 0.4f, kCream.WithAlpha(0.75f)), Flash(130, 0.22f), Sparkles(8, 62, kCream)}},
         {&M::PF_BonusItemChangeEffect,
          "BonusItemChangeEffect",
-         {Glow(150, 0.4f, kGold.WithAlpha(0.7f)), Ring(130, 0.4f, kGold), Flash(120, 0.3f, kCream),
-          Stars(8, 66, kGold)}},
+         {Ring(130, 0.4f, kGold), Flash(120, 0.22f, kCream), Stars(8, 66, kGold)}},
         {&M::PF_ItemSpecialEffect,
          "ItemSpecialEffect",
          {Glow(130, 0.35f, kCream), Gather(8, 60, kCream), After(0.1f, Sparkles(3, 30))}},
@@ -129,11 +135,12 @@ std::vector<Burst> Layers() {
         {&M::PF_BottleEffect, "BottleEffect", Shattering(ShardsOf("glass"), kMint)},
         {&M::PF_IceCreamEffect, "IceCreamEffect", Splattering(ShardsOf("icecream"), kMint)},
         {&M::PF_CakeEffect, "CakeEffect", Splattering(ShardsOf("cake"), kPink)},
-        {&M::PF_JamEffect, "JamEffect", {Ring(100, 0.3f, kJam), Crumbs(8, kJam), Shards(ShardsOf("jam"), 6, 20, 52)}},
-        {&M::PF_S_TreeEffect, "S_TreeEffect", {Sparkles(5, 55, kGold), Shards(ShardsOf("leaf"), 10, 27, 75)}},
+        {&M::PF_JamEffect, "JamEffect", {Ring(100, 0.3f, kJam), Crumbs(8, kJam), Shards(ShardsOf("jam"), 6, 25, 56)}},
+        {&M::PF_S_TreeEffect, "S_TreeEffect", {Sparkles(5, 55, kGold), Shards(ShardsOf("leaf"), 10, 31, 80)}},
         {&M::PF_JewelTreeEffect,
          "JewelTreeEffect",
-         {Glow(110, 0.45f, kGold), Flash(110, 0.35f), Shards(ShardsOf("jewel"), 5, 19, 55), Sparkles(7, 50, kCream)}},
+         {Glow(110, 0.45f, kGold), Flash(85, 0.3f, kGold), Shards(ShardsOf("jewel"), 6, 25, 68),
+          Sparkles(7, 50, kCream)}},
         // One spray for each cage that a hit can take off.
         {&M::PF_LollyCageEffect,
          "LollyCageEffect",
@@ -150,26 +157,25 @@ std::vector<Burst> Blasts() {
         {&M::PF_SmokeEffect, "SmokeEffect", {Puffs(8, 52, 42), Puffs(3, 56, 12), Stars(5, 64, kGold)}},
         {&M::PF_BombEffect,
          "BombEffect",
-         {Puffs(12, 70, 105, kFire), Glow(400, 0.45f, kFire), Blast(270, 0.36f, kFire), Ring(310, 0.45f, kFire),
-          Sparks(16, 170, kFire), Stars(8, 150, kFire)},
+         {Puffs(14, 76, 140, kFire), Glow(460, 0.45f, kFire), Blast(340, 0.42f, kFire), Ring(390, 0.55f, kFire),
+          Sparks(16, 215, kFire), Stars(10, 190, kFire)},
          0,
-         {Blast(160, 0.26f, {}), Flash(270, 0.24f)}},
+         {Blast(190, 0.32f, {}), Flash(270, 0.24f)}},
         {&M::PF_BombBigEffect,
          "BombBigEffect",
          {Puffs(18, 110, 215, kPink), Blast(540, 0.45f, kGold), Ring(640, 0.55f, kPink),
           After(0.12f, Ring(520, 0.5f, kGold)), Sparks(26, 330, kPink), Stars(18, 300, kGold)},
          0,
-         {Blast(320, 0.32f, {}), Flash(540, 0.3f)}},
+         {Blast(260, 0.3f, {}), Flash(420, 0.26f)}},
         {&M::PF_BigBrustEffect,
          "BigBrustEffect",
          {Puffs(20, 150, 300, kSoot), Puffs(12, 140, 170, kFire), Blast(680, 0.5f, kGold), Ring(950, 0.65f, kFire),
-          Sparks(28, 420, kGold), Flash(620, 0.35f)}},
+          Sparks(18, 420, kFire), Flash(480, 0.3f)}},
         {&M::PF_RainbowBigBrustEffect,
          "RainbowBigBrustEffect",
-         {Glow(1100, 0.7f, kLilac), Ring(1200, 0.75f, Rainbow()[0]), After(0.08f, Ring(1100, 0.75f, Rainbow()[2])),
-          After(0.16f, Ring(1000, 0.75f, Rainbow()[3])), After(0.24f, Ring(900, 0.75f, Rainbow()[4])),
-          InColors(Rainbow(), Sparks(36, 480)), InColors(Rainbow(), Stars(36, 420)), After(0.15f, Sparkles(24, 380)),
-          Flash(700, 0.45f)}},
+         {RainbowRing(0), RainbowRing(1), RainbowRing(2), RainbowRing(3), RainbowRing(4), RainbowRing(5),
+          InColors(Rainbow(), Sparks(18, 480)), InColors(Rainbow(), Stars(36, 420)), After(0.2f, Sparkles(24, 380)),
+          Flash(460, 0.35f)}},
     };
 }
 

@@ -128,7 +128,7 @@ Spray Sparks(int count, float reach, Color color) {
 Spray Puffs(int count, float size, float reach, Color color) {
     return {.frames = Frames({"fx_smoke"}),
             .burst = count,
-            .lifetime = {0.4f, 0.62f},
+            .lifetime = {0.45f, 0.7f},
             .radius = reach * 0.2f,
             .speed = SpeedsTo(reach * 0.8f, 0.7f),
             .gravity = -130,

@@ -20,7 +20,7 @@ Sheet Frames(std::initializer_list<std::string> names);
 Sheet FramesByColor(std::initializer_list<std::string> patterns);
 
 /// Bits that are tossed up, tumble and fall.
-Spray Shards(Sheet frames, int count, float size = 26, float reach = 80);
+Spray Shards(Sheet frames, int count, float size = 30, float reach = 80);
 /// One picture that swells and fades.
 Spray Swell(Sheet frames, float size, float seconds, Color color = {});
 /// A wave of light that runs outwards.
