@@ -11,11 +11,11 @@ class UI_ThreeMatch;
 UI_ThreeMatch& AddHud(Node& canvas);
 
 /// The parts of the display. The bars stand in a column as wide as the board, which on the shortest canvas (1136) is
-/// shared out from the top between the banner ad, the top bar, 720 for the board, the animals and the buttons.
+/// shared out from the top between the banner ad, the top bar, 718 for the board, the animals and the buttons.
 namespace hud {
 
 inline constexpr float kColumnWidth = 640;
-inline constexpr float kBannerAdHeight = 70;
+inline constexpr float kBannerAdHeight = 72;
 inline constexpr float kTopBarHeight = 168;
 inline constexpr float kParadeHeight = 46;
 inline constexpr float kButtonBarHeight = 132;

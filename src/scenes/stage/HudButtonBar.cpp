@@ -46,9 +46,11 @@ void AddBooster(UI_ThreeMatch& display, Node& column, int index) {
 }
 
 void AddVideoButton(UI_ThreeMatch& display, Node& column) {
-    display.m_adBtn = &look::RoundButton(column, "AdGift", "gift", Hue::Purple, {0, 0}, 96);
-    Node& button = StandInBar(display.m_adBtn->GetNode(), kSideButtonX).SetActive(false);
-    button.Find("Icon")->SetSize(Vec2(68));
+    Node& button = look::Picture(column, "AdGift", "button_round_purple", {0, 0}, Vec2(96)).GetNode();
+    StandInBar(button, kSideButtonX).SetActive(false);
+    // Without the usual feel, which would fight the pulse for its scale.
+    display.m_adBtn = &button.Add<Button>([&display] { display.AdClick(); });
+    look::Picture(button, "Icon", "gift", {0, 5}, Vec2(66));
     Node& badge = look::Picture(button, "Video", "badge_blue", {28, -30}).GetNode();
     look::Picture(badge, "Icon", "icon_video", {0, 1}, Vec2(27));
 

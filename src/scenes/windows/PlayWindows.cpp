@@ -9,6 +9,7 @@
 #include "screens/stage/ItemBuyWindow.h"
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/PauseWindow.h"
+#include "services/AdsMediumHightController.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ void BuildMissionWindow(Node& root, MissionWindow& window) {
     look::TextButton(frame.panel, "Play", 1004, Hue::Green, {0, -142}, {260, 96}, close);
     // The animal stands 130 to the left of its holder and 100 below it.
     window.m_mask = &frame.panel.AddChild("Animal").SetLocalPosition(-66, -50);
-    window.m_adObject =
-        &look::IconTextButton(root, "AdMoves", "icon_video", 1116, Hue::Purple, {0, -300}, {340, 96}).GetNode();
-    window.m_adObject->SetActive(false);
+    const Button& video = look::IconTextButton(root, "AdMoves", "icon_video", 1116, Hue::Purple, {0, -300}, {340, 96},
+                                               [&window] { window.AdView(); });
+    window.m_adObject = &video.GetNode().SetActive(false);
 }
 
 struct SwitchFaces {
@@ -57,8 +58,10 @@ SwitchFaces AddSoundSwitch(Node& panel, std::string name, std::string_view icon,
 
 void BuildPauseWindow(Node& root, PauseWindow& window) {
     const Action resume = [&window] { window.resumeClick(); };
-    // Raised, to stay clear of the ad that stands at the foot of the screen meanwhile.
-    Node& panel = look::Window(root, {540, 570}, 1018, resume).panel.SetLocalPosition(0, 70);
+    Node& panel = look::Window(root, {540, 570}, 1018, resume).panel;
+    auto& aboveAd = panel.Add<AdsMediumHightController>();
+    aboveAd.heightHalf = panel.Size().y / 2;
+    aboveAd.offset = 40;
 
     const auto effects =
         AddSoundSwitch(panel, "Sound", "icon_sound", 1022, 152, [&window] { window.EffectSoundSetting(); });

@@ -9,6 +9,7 @@
 #include "screens/stage/GetMissionItem.h"
 #include "screens/stage/GoalItem.h"
 #include "screens/stage/UI_ThreeMatch.h"
+#include "services/FirebaseManager.h"
 
 /// A quadratic curve in the UI camera's world, and how much of it the first step covers.
 struct UI_ThreeMatch::Flight {
@@ -26,6 +27,7 @@ struct UI_ThreeMatch::Flight {
 };
 
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
+    FirebaseManager::Instance()->LogScreen("ThreeMatch Screen ", MatchManager::Instance()->m_StageIndex);
     m_stageText->SetText(MatchManager::Instance()->GetStageText());
     for (std::size_t i = 0; i < m_listGoalItem.size(); ++i) {
         m_listGoalItem[i]->GetNode().SetActive(i < listInfo.size());

@@ -8,6 +8,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void ItemBuyWindow::itembuy() {
         // Saved by `AddItem`, so that the coins and the boosters reach the disk together.
         assets.SubCoin(m_itemPrice, false);
         assets.AddItem(m_itemkind, kPackSize);
+        FirebaseManager::Instance()->LogEvent_UseGold(MatchManager::Instance()->m_StageIndex,
+                                                      "Item_" + std::to_string(m_itemkind), m_itemPrice);
         Close();
     } else {
         Close();

@@ -9,6 +9,7 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "screens/stage/GoalItem.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -46,11 +47,29 @@ void MissionWindow::MissioninfoSetting(const Stage& stage) {
         Util::Debug::LogError("미션이 세팅되어 있지 않습니다.!");
         return;
     }
+    m_adObject->SetActive(AdManager::Instance()->IsAdRewardedReady());
 }
 
 Routine MissionWindow::CloseByItself() {
     co_await Seconds(kSecondsShown);
+    if (AdManager::Instance()->IsShowAd()) {
+        while (AdManager::Instance()->IsShowAd()) co_await NextFrame();
+        co_await Seconds(kSecondsShown);
+    }
     Click_MissionPop();
+}
+
+void MissionWindow::AdView() {
+    if (!AdManager::Instance()->IsAdRewardedReady()) {
+        Close();
+        return;
+    }
+    m_autoClose.Stop();
+    m_isReward = false;
+    AdManager::Instance()->ShowRewardedVideo("InGame", [this] {
+        m_isReward = true;
+        Close();
+    });
 }
 
 void MissionWindow::Mission_Pop() {

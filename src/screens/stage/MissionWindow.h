@@ -20,6 +20,8 @@ public:
 
     void MissioninfoSetting(const Stage& stage);
     void Click_MissionPop() { Close(); }
+    /// The video for extra moves. The window then stays until the reward comes or the player closes it.
+    void AdView();
     /// For the end of the closing animation.
     void Mission_Pop();
 

@@ -5,6 +5,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ GameData& SavedGame() {
 
 void PauseWindow::OnEnable() {
     BackBaseWindow::OnEnable();
+    AdManager::Instance()->Banner_Top_Hide();
+    AdManager::Instance()->Banner_Bottom_Show();
     if (!IsInStage()) return;
     UI_ThreeMatch::Instance()->OnClickItemBlock();
     MatchManager::Instance()->m_TouchState = TouchState::NotTouch;
@@ -30,7 +33,10 @@ void PauseWindow::OnEnable() {
 
 void PauseWindow::OnDisable() {
     BackBaseWindow::OnDisable();
-    if (IsInStage()) MatchManager::Instance()->m_TouchState = TouchState::Switching;
+    AdManager::Instance()->Banner_Bottom_Hide();
+    if (!IsInStage()) return;
+    AdManager::Instance()->Banner_Top_Show();
+    MatchManager::Instance()->m_TouchState = TouchState::Switching;
 }
 
 void PauseWindow::ShowSwitches() {
@@ -83,5 +89,9 @@ void PauseWindow::QuitClick() {
 
 void PauseWindow::Leave(Action next) {
     CloseCall = std::move(next);
-    Close();
+    if (AdManager::Instance()->IsInterstitial()) {
+        AdManager::Instance()->ShowInterstitial([this] { Close(); });
+    } else {
+        Close();
+    }
 }

@@ -6,6 +6,7 @@
 #include "frame/ObjectPool.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "services/AdManager.h"
 
 void UI_ThreeMatch::OnCreate() {
     for (Button* button : {m_editStartButton, m_editEndButton}) {
@@ -21,6 +22,7 @@ void UI_ThreeMatch::OnStart() {
 
 void UI_ThreeMatch::OnDisable() {
     EndStage();
+    if (AdManager* ads = AdManager::Instance()) ads->Banner_Top_Hide();
 }
 
 void UI_ThreeMatch::StartUI() {
@@ -41,6 +43,19 @@ void UI_ThreeMatch::UI_Init() {
     ShowBlock(nullptr);
     SetAdBtn(false);
     MovesAnimationSetting(false);
+    if (!AdManager::Instance()->Banner_Top_Show()) StartRoutine(RetryTopBanner());
+}
+
+Routine UI_ThreeMatch::RetryTopBanner() {
+    AdManager& ads = *AdManager::Instance();
+    for (int misses = 0; misses <= 100;) {
+        co_await Seconds(1);
+        if (!ads.IsBannerTopReady()) {
+            ++misses;
+        } else if (!WindowManager::Instance()->IsActive(WindowIds::pause_window) && ads.Banner_Top_Show()) {
+            co_return;
+        }
+    }
 }
 
 void UI_ThreeMatch::EndStage() {

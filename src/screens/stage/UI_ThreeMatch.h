@@ -161,7 +161,9 @@ public:
 
     // The special piece offered for a video (HudRewardedExtra.cpp)
 
+    /// The button appears only if a video is ready.
     void SetAdBtn(bool bActive);
+    void AdClick();
 
 private:
     struct Flight;
@@ -169,6 +171,7 @@ private:
     /// A pooled copy in the middle of the panel.
     Node& ShowPooled(const Template* recipe);
     void EndStage();
+    Routine RetryTopBanner();
 
     void MovesAnimationSetting(bool useFast);
     void MoveWarning_Sound();
@@ -188,6 +191,8 @@ private:
     Routine C0_CashItemUse(Board* board, CashItem c_item);
 
     void DrawAdRewardItem();
+    Routine ShowAd();
+    void AdReward();
 
     float Start1_Score_Percent = 0;
     float Start2_Score_Percent = 0;
