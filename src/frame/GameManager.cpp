@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "frame/UI_Base.h"
+#include "match/MatchManager.h"
 #include "platform/Window.h"
 
 namespace {
@@ -14,6 +15,14 @@ const engine::ResetOnUnload kReset([] { GameManager::ResolutionChange.Clear(); }
 
 float RoundToHundredths(float value) {
     return static_cast<float>(std::round(static_cast<double>(value) * 100) / 100);
+}
+
+/// A frame, and then for as long as a skipped bonus time takes to come to rest.
+Routine WaitForMatch() {
+    co_await NextFrame();
+    const MatchManager& match = *MatchManager::Instance();
+    if (!match.MatchPause) co_return;
+    while (match.m_StepType != StepType::Clear) co_await NextFrame();
 }
 
 }  // namespace
@@ -91,10 +100,13 @@ void GameManager::GameEnd() {
     m_stageChange = StartRoutine(Co_GameEnd());
 }
 
-Routine GameManager::Co_GameStart(int /*stage*/) {
-    co_await NextFrame();
+Routine GameManager::Co_GameStart(int stage) {
+    co_await WaitForMatch();
+    MatchManager::Instance()->SetBackground(stage);
+    MatchManager::Instance()->StartGame(stage);
 }
 
 Routine GameManager::Co_GameEnd() {
-    co_await NextFrame();
+    co_await WaitForMatch();
+    MatchManager::Instance()->EndGame();
 }

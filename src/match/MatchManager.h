@@ -78,8 +78,9 @@ public:
     void SetMatchState(MatchState state);
     /// Counts a failure in the stage's saved run of failures, or ends that run.
     void StageFailCount(bool isfail);
+    /// The offer for the failure that is about to be counted. It grows with the second and the third of an attempt.
+    GameContinueType ContinueOffer() const;
     void Analytics_GameEnd(bool isClear);
-    void PlayTimeCheck();
     /// Leaves for the world map.
     void EndGame();
     void BonusTime();
@@ -192,8 +193,12 @@ public:
     static inline Signal<> SwitchingApply;
 
 private:
+    /// What a hinted swap makes. A corner is any T, L or cross.
+    enum class HintShape { Combination, Five, Corner, Four, Square, Three };
+
     void SetBackgroundSize();
 
+    bool IsStandIn() const { return m_standInStage && m_StageIndex == 1; }
     void LoadAndStart(int set);
     void RefuseStage(const std::string& reason);
     void StepInit();
@@ -228,6 +233,7 @@ private:
     Routine Co_StopHint();
     SQR_DIR GetPreferredHint(Board* bd);
     SQR_DIR GetDefaultHint(Board* bd);
+    SQR_DIR GetFirstHint(Board* bd, std::initializer_list<HintShape> shapes);
     SQR_DIR GetHintBoard(Board* bd, int countX, int countY, bool cheackY);
     SQR_DIR GetHintBoard2x2(Board* bd);
     void GetHintBoardCombin(Board* bd, SQR_DIR& sqr_dir);

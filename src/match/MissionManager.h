@@ -73,6 +73,8 @@ public:
     int Jam_RemainCnt = 0;  ///< The cells that jam could cover when the stage began.
 
 private:
+    /// Whether the stage has switched that family of goals on.
+    bool IsCounted(MissionType type) const;
     void CountGoalsOnBoard();
     void FoodSetting();
     /// The slot of the first unmet goal of that kind, less one unit; -1 when there is none.

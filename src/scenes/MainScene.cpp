@@ -10,8 +10,11 @@
 #include "scenes/Scenes.h"
 #include "scenes/TitleScreen.h"
 #include "scenes/services/Services.h"
+#include "scenes/stage/Hud.h"
+#include "scenes/stage/Match.h"
 #include "scenes/windows/Windows.h"
 #include "screens/map/StageItemManager.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 void BuildMainScene(engine::Scene& scene) {
     // First, so that the saved game is there when the others start.
@@ -28,10 +31,12 @@ void BuildMainScene(engine::Scene& scene) {
     scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
     scene.World().AddChild("StageItemManager").Add<StageItemManager>();
     AddServices(scene.World());
+    AddMatch(scene.World());
 
     // The canvas, from back to front: the screens, the tutorial, the windows, the overlays.
     Node& canvas = scene.Canvas();
     game.m_uiRootInfo.push_back(&AddTitleScreen(canvas));
+    game.m_uiRootInfo.push_back(&AddHud(canvas));
     AddWindows(canvas);
     AddOverlays(canvas);
 }

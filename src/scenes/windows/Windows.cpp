@@ -5,6 +5,7 @@
 #include "scenes/Look.h"
 #include "scenes/windows/EntryWindows.h"
 #include "scenes/windows/MessageWindows.h"
+#include "scenes/windows/PlayWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();
@@ -18,4 +19,5 @@ void AddWindows(Node& canvas) {
     engine::Scene& scene = canvas.GetScene();
     AddMessageWindows(scene);
     AddEntryWindows(scene);
+    AddPlayWindows(scene);
 }

@@ -1,0 +1,128 @@
+// Starting and stopping a stage.
+
+#include "frame/Debug.h"
+#include "frame/GameManager.h"
+#include "frame/ObjectPool.h"
+#include "frame/data/DataManager.h"
+#include "frame/data/TableDataManager.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/windows/NoticeWindow.h"
+#include "frame/windows/WindowManager.h"
+#include "match/GravityDisplayer.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "match/StageValidation.h"
+#include "match/layers/CakePanel.h"
+#include "match/pieces/Item.h"
+#include "match/pieces/ItemManager.h"
+#include "match/pieces/RainbowItem.h"
+#include "match/steps/BaseStep.h"
+#include "screens/stage/MissionWindow.h"
+#include "screens/stage/UI_ThreeMatch.h"
+
+namespace {
+
+constexpr int kStageBrokenText = 1090;
+
+}  // namespace
+
+void MatchManager::StartGame(int stage) {
+    m_StageIndex = stage;
+    WindowManager::Instance()->CloseAll();
+    LoadAndStart(0);
+}
+
+void MatchManager::StartGame() {
+    LoadAndStart(m_DataSet);
+}
+
+void MatchManager::LoadAndStart(int set) {
+    std::optional<Stage> stage;
+    try {
+        stage = IsStandIn() ? m_standInStage : DataManager::LoadStage(m_StageIndex, set);
+    } catch (const std::runtime_error& error) {
+        return RefuseStage(error.what());
+    }
+    if (!stage) return RefuseStage(DataManager::StageResource(m_StageIndex) + " is missing");
+    StartGame(std::move(*stage));
+}
+
+void MatchManager::RefuseStage(const std::string& reason) {
+    Util::Debug::LogError(reason);
+    EndGame();
+    auto* notice = WindowManager::Instance()->Open<NoticeWindow>(WindowIds::notice_window);
+    notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(kStageBrokenText));
+}
+
+void MatchManager::StartGame(Stage stage) {
+    try {
+        ValidateStage(stage, DataManager::StageResource(m_StageIndex));
+    } catch (const InvalidStage& error) {
+        return RefuseStage(error.what());
+    }
+
+    StopStage();
+    SoundManager::Instance()->PlayBGM(LooksRandom().CoinFlip() ? "play_bgm1" : "play_bgm2");
+    m_CSD = std::move(stage);
+    if (!m_CSD.isUseGravity) m_CSD.CreateGravity();
+
+    StepInit();
+    VariableInit();
+    m_itemMgr->Init();
+    m_uiThree->UI_Init();
+    MissionManager::Instance()->MissionSetting(m_CSD);
+    MissionPopupSetting();
+    StageSetting();
+    CrazyLevelSetting();
+
+    // Routines run on active nodes only, and layers may start theirs as they are made.
+    m_gameField->SetActive(true);
+    BoardSetting();
+    PanelSetting();
+    StartRoutine(RegenMatches());
+    BoardPosionSetting();
+    GravityDisplayer::ClearData();
+
+    SetMatchState(MatchState::PrepareGame);
+    IsPlaytimeChk = true;
+    GameStartTime = engine::Now();
+}
+
+void MatchManager::StopStage() {
+    FocusInit();
+    HintInit();
+    ObjectPool::Instance()->Restore_All();
+    GetNode().Recycle();
+
+    // What the work that was just dropped would have put back when it ended.
+    m_Step = nullptr;
+    m_StepType = StepType::Wait;
+    m_MatchState = MatchState::PrepareGame;
+    SpecialEffect = isSwitching = MatchPause = IsShowComboText = false;
+    CreateCnt = 0;
+    BaseStep::isItemStep = false;
+    RainbowItem::m_BurstCount = 0;
+    CakePanel::CakePanelAbility = false;
+    Item::SwitchStart = Item::SwitchingTouch = false;
+    SwitchingApply.Clear();
+    m_uiThree->m_MatchPause->SetActive(false);
+}
+
+void MatchManager::StepInit() {
+    for (const auto& [type, step] : m_DicStep) step->Step_Init();
+}
+
+void MatchManager::VariableInit() {
+    m_TouchState = TouchState::Switching;
+    ComboCnt = BonusComboCnt = 1;
+    CountineFail = GameScore = 0;
+    m_uiThree->ScoreUpdate(0);
+}
+
+void MatchManager::MissionPopupSetting() {
+    WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(m_CSD);
+}
+
+bool MatchManager::TutorialCheck() {
+    return false;
+}

@@ -1,0 +1,55 @@
+// The moves left, and playing on after a failure.
+
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "screens/stage/UI_ThreeMatch.h"
+
+namespace {
+
+constexpr int kMovesAtWarning = 5;
+constexpr int kContinueMoves = 5;
+constexpr float kSecondsPerAddedMove = 0.15f;
+
+}  // namespace
+
+void MissionManager::MoveLimitInit() {
+    MatchUI->MoveCountSetting(m_stage->limit_Move);
+}
+
+void MissionManager::MoveLimitApply() {
+    if (m_stage->limit_Move <= 0) return;
+    MatchUI->MoveCountSetting(--m_stage->limit_Move);
+    if (m_stage->limit_Move == kMovesAtWarning) MatchUI->MoveWarning();
+}
+
+void MissionManager::ApplyOfBonusTime(int remainmove) {
+    MatchUI->MoveCountSetting(remainmove);
+}
+
+void MissionManager::MoveAddCnt(MoveAddType /*type*/, int add, Action endAction) {
+    MatchUI->MovePlusAni(add, [inThisStage = Handle(this), add, endAction = std::move(endAction)] {
+        if (inThisStage) inThisStage->StartRoutine(inThisStage->Co_MoveAddCnt(add, endAction));
+    });
+}
+
+Routine MissionManager::Co_MoveAddCnt(int add, Action endAction) {
+    for (int i = 0; i < add; ++i) {
+        MatchUI->MoveCountSetting(++m_stage->limit_Move);
+        co_await Seconds(kSecondsPerAddedMove);
+    }
+    if (endAction) endAction();
+}
+
+void MissionManager::ContinueBonus(GameContinueType continueType) {
+    const bool isForBombs = continueType >= GameContinueType::Bomb_MovePlus;
+    const Action playOn = [this] {
+        IsTimeBombOver = false;
+        Matchmgr->SetMatchState(MatchState::Playing);
+    };
+    const int add = isForBombs ? kContinueMoves - m_stage->limit_Move : kContinueMoves;
+    if (add > 0) {
+        MoveAddCnt(MoveAddType::Continue, add, playOn);
+    } else {
+        playOn();
+    }
+}

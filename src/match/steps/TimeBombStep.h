@@ -1,0 +1,9 @@
+#pragma once
+
+#include "match/steps/BaseStep.h"
+
+/// The first of the obstacle phases, which keeps the gate for them all.
+class TimeBombStep final : public BaseStep {
+public:
+    void Step_Play() override;
+};

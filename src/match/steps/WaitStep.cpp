@@ -1,0 +1,42 @@
+#include "match/steps/WaitStep.h"
+
+#include "match/GravityDisplayer.h"
+#include "match/MatchManager.h"
+
+namespace {
+
+constexpr float kSecondsToHint = 3;
+constexpr float kSecondsBetweenArrows = 8;
+
+}  // namespace
+
+void WaitStep::Step_Init() {
+    focuscheck = true;
+    MatchMgr->HintTimeInit();
+    GravityShowTime = 0;
+}
+
+void WaitStep::Step_Play() {
+    if (MatchMgr->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
+
+    if (std::exchange(focuscheck, false)) {
+        MatchMgr->FocusShow();
+        MatchMgr->HintInit();
+        MatchMgr->ShowGravity();
+    } else {
+        MatchMgr->HintTimeInit();
+        GravityShowTime = 0;
+    }
+}
+
+void WaitStep::Step_Process() {
+    if (!MatchMgr->m_IsFocus && !MatchMgr->isSwitching && MatchMgr->m_TouchState == TouchState::Switching) {
+        MatchMgr->HintOffer(kSecondsToHint);
+    }
+
+    GravityShowTime += kDeltaTime;
+    if (GravityShowTime > kSecondsBetweenArrows && !GravityDisplayer::UseDefaultGravity) {
+        GravityShowTime = 0;
+        MatchMgr->ShowGravity();
+    }
+}
