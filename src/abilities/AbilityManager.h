@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,8 @@ class EffectManager;
 class Item;
 class MatchManager;
 class Panel;
+class RainbowItem;
+struct SwappedPiece;
 
 /// Runs what special pieces, their combinations, the cake, the jelly monster and the boosters do to the board. An
 /// ability only hits cells; the pieces and layers that it hits score and report for themselves.
@@ -119,17 +120,31 @@ public:
     void Ability_RainbowRainbow(Board* board, Action complete);
 
 private:
+    static constexpr float kBoltRange = 0.4f;  ///< World units that lightning strays from the straight line.
+    /// Between two cells of a diagonal shot, which covers distance as fast as a straight one.
+    static constexpr float kDiagonalDelay = 0.08485281f;
+
     struct Flight;
     struct Conversion;
-    struct SwappedPiece;
-    struct WideShot;
 
+    /// `None` for an empty cell.
+    static ColorType PieceColor(const Board& cell);
+    void ResumeMatching();
     static void BurstCell(Board& cell);
     /// With jam on each while `source` has it.
     static void BurstCells(const std::vector<Board*>& cells, const Board& source);
     /// Bursts rings 1 to `range`, and waits after each.
     static Routine BurstRings(Board* centre, int range);
     Routine Co_Shake(float power);
+    /// The sound of an explosion, and a shake of that power.
+    void Boom(float power);
+    /// Something heavy lands on the cell.
+    void Impact(const Board& cell);
+    void Blink(const Item* item, float seconds);
+    /// A bolt of lightning from where `start` is now to where `end` is now.
+    void Bolt(Node& start, Node& end, float seconds, Action onLanded);
+    /// Draws a piece in front of the others.
+    static void MoveForward(Item& item, float distance);
 
     void Shoot(Board& from, std::initializer_list<SQR_DIR> directions, float delay);
     /// Fires the shots of a line or cross piece; nothing for another type.
@@ -143,17 +158,14 @@ private:
     void Land(const Flight& flight);
     Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
 
-    void BoosterImpact(const Board& board);
-
-    // A pair's wind-up. A piece that has gone is passed over.
+    // A pair's wind-up. Only the last may be given a piece that has gone.
     static void CombineEffect(Item* itemA, Item* itemB);
     void StartCombineEffect(Item* itemA, Item* itemB, float size, float dist, int effectCount);
     static void EndCombineEffect(Item* itemA, Item* itemB);
-    void Blink(const Item* item, float seconds);
 
     Routine Co_Ability_LineLine(ColorType color, Action complete);
     Routine Co_Ability_CrossLine(ColorType color, Action complete);
-    Routine Co_WideShots(std::span<const WideShot> shots, bool isDiagonal, Action complete);
+    Routine Co_WideShots(bool isDiagonal, Action complete);
     Routine Co_Ability_BombBomb(int range, Action complete);
 
     Routine WindUpForFlight(Handle<Item> itemA, Handle<Item> itemB);
@@ -163,9 +175,10 @@ private:
     /// Whether the rainbow's bolts and the colour thunder can reach a piece of that colour in the cell.
     static bool CanStrike(const Board& cell, ColorType color);
     Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, bool isJam, Action complete);
-    Routine RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems, Board* startBoard, float delay);
-    static void StartRainBowEffect(Item* item);
-    void EndRainBowEffect(Item* item, Action complete);
+    Routine RainBowColorBrustEffect(std::vector<Board*> targets, Board* startBoard, float delay);
+    /// Lift a rainbow and shrink it away. Both go through their motions without a piece that has gone.
+    static void StartRainBowEffect(RainbowItem* item);
+    void EndRainBowEffect(RainbowItem* item, Action complete);
 
     Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type, Action complete);
     Routine RainbowChangeEffectVisit(std::vector<Board*> targetBoards, Board* startBoard,
