@@ -95,7 +95,9 @@ void AbilityManager::Land(const Flight& flight) {
     target->Brust(false, 0, true, true);
 
     const auto dismiss = [bf = flight.bf] {
-        if (bf) bf->ReStore(1);
+        if (!bf) return;
+        bf->Animation_Stop();
+        bf->ReStore(1);  // its trail fades meanwhile
     };
     if (flight.combine == ItemType::Bomb) return Ability_Bomb(target, flight.bf.Get(), 1, false, dismiss);
     FireLine(flight.combine, target, flight.combinecolor);

@@ -25,7 +25,6 @@ void ButterFlyItem::OnDisable() {
 
 void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
-    GetNode().SetLocalRotation(0);
     figure::Reset(*m_animation, m_shadow);
     m_shadow->GetNode().SetLocalPosition({0, -0.5f, 0.1f}).SetLocalScale(0.5f);
 }
@@ -50,7 +49,7 @@ void ButterFlyItem::SetSprite(int index) {
 
 void ButterFlyItem::ResetSprite() {
     Item::ResetSprite();
-    m_animation->SetColor(Color());
+    m_animation->SetColor(engine::kWhite);
     m_animation->ClearTracks();
 }
 

@@ -6,7 +6,7 @@ namespace figure {
 
 void Reset(Skeleton& body, Skeleton* twin) {
     body.GetNode().SetActive(true);
-    body.SetColor(Color());
+    body.SetColor(engine::kWhite);
     body.ClearTracks();
     if (!twin) return;
     twin->GetNode().SetActive(false);

@@ -19,7 +19,6 @@ void RainbowItem::OnUpdate() {
 
 void RainbowItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
-    GetNode().SetLocalScale(1);
     ShowLayers(true);
     StopEffect();
 }
