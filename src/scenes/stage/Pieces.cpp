@@ -7,6 +7,7 @@
 #include "match/pieces/MysteryItem.h"
 #include "match/pieces/NormalItem.h"
 #include "scenes/stage/PieceParts.h"
+#include "scenes/stage/SpecialPieces.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ struct PieceRow {
 
 constexpr PieceRow kPieces[] = {
     {ItemType::Normal, kOrdinary, 0, 20, BuildNormal},
+    {ItemType::Butterfly, kOrdinary, 40, 40, special_pieces::BuildButterfly},
+    {ItemType::Line_X, kOrdinary, 60, 60, special_pieces::BuildLineX},
+    {ItemType::Line_Y, kOrdinary, 60, 60, special_pieces::BuildLineY},
+    {ItemType::Line_C, kOrdinary, 100, 80, special_pieces::BuildCross},
+    {ItemType::Bomb, kOrdinary, 100, 80, special_pieces::BuildBomb},
+    {ItemType::Rainbow, kSwaps | kFalls | kBursts, 200, 160, special_pieces::BuildRainbow},
+    {ItemType::Ghost, kSwaps | kFalls | kBursts, 0, 160, special_pieces::BuildGhost},
+    {ItemType::BonusCross, kFalls | kBursts, 100, 40, special_pieces::BuildBonusCross},
+    {ItemType::BonusBomb, kFalls | kBursts, 100, 40, special_pieces::BuildBonusBomb},
     {ItemType::Mystery, kOrdinary | kLeavesSomething, 0, 60, BuildMystery},
 };
 

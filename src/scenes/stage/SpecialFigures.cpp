@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "match/pieces/ButterFlyItem.h"
@@ -82,6 +83,12 @@ Figure GhostFigure() {
         std::vector<SkeletonData::Skin>{}, std::vector{idle, play});
 }
 
+/// Drawn up once and shared by every copy.
+struct SpecialFigures {
+    Figure butterfly = ButterflyFigure();
+    Figure ghost = GhostFigure();
+};
+
 /// A piece whose picture is the figure, with a dark twin.
 template <class Kind>
 Kind& AddFigurePiece(Node& node, const Figure& figure) {
@@ -96,7 +103,7 @@ Kind& AddFigurePiece(Node& node, const Figure& figure) {
 }  // namespace
 
 Item& BuildButterfly(Node& node) {
-    auto& piece = AddFigurePiece<ButterFlyItem>(node, ButterflyFigure());
+    auto& piece = AddFigurePiece<ButterFlyItem>(node, engine::App().Service<SpecialFigures>().butterfly);
     piece.ImageAngle = -90;  // it is drawn head up
     piece.Light = &AddLight(piece, spray::Frames({"fx_glow"}), 125, 2.4f);
 
@@ -107,7 +114,7 @@ Item& BuildButterfly(Node& node) {
 }
 
 Item& BuildGhost(Node& node) {
-    auto& piece = AddFigurePiece<GhostItem>(node, GhostFigure());
+    auto& piece = AddFigurePiece<GhostItem>(node, engine::App().Service<SpecialFigures>().ghost);
     AddLight(piece, spray::Frames({"fx_glow"}), 130, 2.4f).SetTint(Color::Hex(0x9fd8ff));
     for (const float x : {-0.3f, 0.3f}) {
         piece.m_startPos.push_back(&node.AddChild("Hand").SetLocalPosition({x, 0.06f, -0.1f}));
