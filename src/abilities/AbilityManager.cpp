@@ -87,8 +87,8 @@ void AbilityManager::Blink(const Item* item, float seconds) {
 }
 
 void AbilityManager::Bolt(Node& start, Node& end, float seconds, Action onLanded) {
-    m_EffectMgr->GetRainbowConvertEffect()->SetInfo(
-        start, end, seconds, kBoltRange, RainbowConvertEffect::Play_WorldModule, std::move(onLanded));
+    m_EffectMgr->GetRainbowConvertEffect()->SetInfo(start, end, seconds, kBoltRange,
+                                                    RainbowConvertEffect::Play_WorldModule, std::move(onLanded));
 }
 
 void AbilityManager::MoveForward(Item& item, float distance) {

@@ -87,7 +87,8 @@ Routine AbilityManager::Co_Ability_CakePanel(Board* board, Action complete) {
     }
     co_await Seconds(0.5f);
 
-    m_EffectMgr->BombBigEffect(board->GetBoardPos() + Vec3(MatchDefine::BoardWidth, -MatchDefine::BoardHeight, 0) / 2.f);
+    m_EffectMgr->BombBigEffect(board->GetBoardPos() +
+                               Vec3(MatchDefine::BoardWidth, -MatchDefine::BoardHeight, 0) / 2.f);
     co_await Seconds(0.3f);
 
     SoundManager::Instance()->PlayEffect("bomb");

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "engine/animation/Skeleton.h"

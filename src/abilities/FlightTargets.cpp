@@ -114,7 +114,8 @@ void AddPieces(const std::vector<Board*>& cells, std::vector<Board*>& list) {
 /// The one kind that goes before all other goals; `None` when there is none.
 MissionKind LeadingKind(const std::vector<MissionInfo>& missions, bool isJam) {
     const auto isOpen = [&](auto fits) {
-        return std::ranges::any_of(missions, [&](const MissionInfo& goal) { return goal.count > 0 && fits(goal.kind); });
+        return std::ranges::any_of(missions,
+                                   [&](const MissionInfo& goal) { return goal.count > 0 && fits(goal.kind); });
     };
     for (const MissionKind floor : {MissionKind::Stele, MissionKind::Wafer}) {
         if (isOpen([floor](MissionKind kind) { return kind == floor; })) return floor;

@@ -113,7 +113,8 @@ Routine AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> targetBoard
 void AbilityManager::RainbowChangeEffectArrived(Board* targetBoard, const Conversion& conversion) {
     if (conversion.isOver || !targetBoard->m_item || targetBoard->IsItemBrusting) return;
     const bool isColumn = conversion.type == ItemType::Line_X && !RulesRandom().CoinFlip();
-    targetBoard->GenItem(isColumn ? ItemType::Line_Y : conversion.type, targetBoard->m_item->m_Color, false, false, true);
+    targetBoard->GenItem(isColumn ? ItemType::Line_Y : conversion.type, targetBoard->m_item->m_Color, false, false,
+                         true);
     if (conversion.centre->IsJamBoard) targetBoard->JamPanelCreate(0);
 }
 

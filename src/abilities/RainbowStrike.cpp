@@ -25,7 +25,7 @@ void AbilityManager::Ability_RainbowNormal(Board* board, Action complete) {
 }
 
 bool AbilityManager::CanStrike(const Board& cell, ColorType color) {
-    return cell.m_item && cell.m_item->m_Color == color && cell.m_item->m_ItemType != ItemType::JellyMon &&
+    return color != ColorType::None && PieceColor(cell) == color && cell.m_item->m_ItemType != ItemType::JellyMon &&
            !cell.GetPanel(PanelType::Bottle_Cage);
 }
 

@@ -129,7 +129,8 @@ Routine AbilityManager::Co_Ability_BombBomb(int range, Action complete) {
     co_await Seconds(0.3f);
 
     const ItemManager& tints = *ItemManager::Instance();
-    m_EffectMgr->BombBigEffect(pair.Centre().GetBoardPos(), {tints.GetColor(pair.a.color), tints.GetColor(pair.b.color)});
+    m_EffectMgr->BombBigEffect(pair.Centre().GetBoardPos(),
+                               {tints.GetColor(pair.a.color), tints.GetColor(pair.b.color)});
     co_await Seconds(0.3f);
 
     Boom(0.1f);

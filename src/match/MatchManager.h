@@ -83,7 +83,16 @@ public:
     void Analytics_GameEnd(bool isClear);
     /// Leaves for the world map.
     void EndGame();
+
+    // Bonus time and reward pieces
+
     void BonusTime();
+    /// Shows the overlay that lets a tap skip the rest of the bonus time.
+    void EnableMatchPause();
+    /// Lets a bomb jump onto a plain piece for a count of 1, and then a rainbow for 2 or more.
+    void Continue_BonusItem(int itemCount, Action complete);
+    /// The same with one piece: 0 to 4 are row, column, cross, bomb and rainbow.
+    void AdReward_Item(int item);
 
     // Swap
 
@@ -216,7 +225,16 @@ private:
 
     void EnterGameClear();
     void EnterGameFail();
+
     Routine Co_BonusTime();
+    Routine CreateBonusItem(Board* board);
+    Routine Co_AllBrustSpecialPiece();
+    Routine UntilSettled();
+    /// Adds at once about what the rest of the bonus time would have scored.
+    Routine Co_UpdateBonusScore(int remain_MoveCnt);
+    Routine Co_Continue_BonusItem(int itemCount, Action complete);
+    Routine GivePiece(ItemType type);
+    Routine Co_CreateSpecailItem(Board* board, ItemType type, ColorType color);
 
     Routine Co_Switching(Handle<Item> A, Handle<Item> B);
     Routine Exchange(Handle<Item> A, Handle<Item> B);

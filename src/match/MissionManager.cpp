@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "frame/sound/SoundManager.h"
 #include "match/MatchManager.h"
@@ -106,6 +107,7 @@ Routine MissionManager::Co_MissionFailAnimation(Action complete) {
         co_await Seconds(0.3f);
         effects.SmokeEffect(position);
         effects.BigBrustEffect(position);
+        AbilityManager::Instance()->Shake(0.3f);
         SoundManager::Instance()->PlayEffect("timebomb_explode");
         co_await Seconds(1);
     }

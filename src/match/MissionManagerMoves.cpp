@@ -42,9 +42,11 @@ Routine MissionManager::Co_MoveAddCnt(int add, Action endAction) {
 
 void MissionManager::ContinueBonus(GameContinueType continueType) {
     const bool isForBombs = continueType >= GameContinueType::Bomb_MovePlus;
-    const Action playOn = [this] {
+    const auto first = isForBombs ? GameContinueType::Bomb_MovePlus : GameContinueType::MovePlus;
+    const int gifts = static_cast<int>(continueType) - static_cast<int>(first);
+    const Action playOn = [=, this] {
         IsTimeBombOver = false;
-        Matchmgr->SetMatchState(MatchState::Playing);
+        Matchmgr->Continue_BonusItem(gifts, [this] { Matchmgr->SetMatchState(MatchState::Playing); });
     };
     const int add = isForBombs ? kContinueMoves - m_stage->limit_Move : kContinueMoves;
     if (add > 0) {

@@ -1,5 +1,6 @@
 #include "scenes/stage/Match.h"
 
+#include "abilities/AbilityManager.h"
 #include "engine/draw/Sprite.h"
 #include "engine/effects/MeshRenderer.h"
 #include "engine/effects/ParticleSystem.h"
@@ -66,6 +67,7 @@ void AddMatch(Node& world) {
     AddPieceFactory(root);
     AddLayerFactory(root);
     AddEffectManager(root);
+    root.AddChild("AbilityManager").Add<AbilityManager>();
     AddBackdrop(match, root);
 
     match.m_gameField = &root.AddChild("GameField").SetActive(false);

@@ -1,5 +1,6 @@
 // The display's three boosters: their buttons, choosing a cell under the dim, and the strike.
 
+#include "abilities/AbilityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "frame/GameManager.h"
@@ -122,6 +123,9 @@ Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item) {
     co_await Seconds(scene->Get<Animator>()->StateLength());
     if (!scene) co_return;  // taken back with the stage it was meant for
 
+    const PerBooster<Routine (AbilityManager::*)(Board*, Action)> abilities{
+        &AbilityManager::Hammer, &AbilityManager::CrossBomb, &AbilityManager::ColorThunder};
+    StartRoutine((AbilityManager::Instance()->*abilities[index])(board, {}));
     ObjectPool::Instance()->Restore(*scene);
     ++m_cashUseCnt[index];
 }

@@ -74,5 +74,8 @@ void UI_ThreeMatch::AdReward() {
     SetAdBtn(false);
     auto* gift = WindowManager::Instance()->Open<OneButtonWindow>(WindowIds::one_button_window);
     if (!gift) return;
-    gift->SetUI(18, 252, 1, kExtraIcons[m_adRewardItem], [this] { DrawAdRewardItem(); });
+    gift->SetUI(18, 252, 1, kExtraIcons[m_adRewardItem], [this] {
+        MatchManager::Instance()->AdReward_Item(m_adRewardItem);
+        DrawAdRewardItem();
+    });
 }
