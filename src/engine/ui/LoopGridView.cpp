@@ -63,7 +63,8 @@ void LoopGridView::ShowItemsInSight() {
 
 void LoopGridView::Show(int itemIndex) {
     const int row = itemIndex / m_layout.columns;
-    const int column = itemIndex % m_layout.columns;
+    const int along = itemIndex % m_layout.columns;
+    const int column = m_layout.winds && row % 2 == 1 ? m_layout.columns - 1 - along : along;
     Node* view = m_callback(*this, itemIndex, row, column);
     if (!view) return;
     const Vec2 place = (Vec2(column, row) + 0.5f - Vec2(m_layout.columns, 0) / 2.f) * m_layout.pitch;

@@ -17,6 +17,7 @@ public:
         Vec2 pitch{100};  ///< From the middle of one item to the middle of the next.
         float paddingTop = 0;
         float paddingBottom = 0;
+        bool winds = false;  ///< Every other row runs from right to left.
     };
     /// Gives the view of an item, taken from `NewItem` and filled; null for none.
     using ItemCallback = std::function<Node*(LoopGridView& grid, int itemIndex, int row, int column)>;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "screens/map/CoinCountUp.h"
+
+class AnimalManager;
+class TweenScale;
+
+/// The world map's asset bar: the counters of coins, stars and the reserve bank, the exchange of stars for boosters,
+/// and the ways to the shop and the animal collection. Any of the pulses may be missing.
+class WorldMapUI final : public Component, private Published<WorldMapUI> {
+public:
+    static constexpr float kCoinFontSize = 30;
+
+    static WorldMapUI* instance() { return Instance(); }
+
+    Text* m_myCoin = nullptr;
+    Text* m_myStar = nullptr;
+    Text* m_reservesCoin = nullptr;
+    TweenScale* m_reserveGoinTween = nullptr;  ///< Plays while the bank is full.
+    TweenScale* m_statGiftTween = nullptr;     ///< Plays while stars can be exchanged.
+    TweenScale* m_shopIconTween = nullptr;
+    TweenScale* m_animalListTween = nullptr;
+    Node* m_animalListNotic = nullptr;
+    Node* m_shopEventIcon = nullptr;
+    AnimalManager* m_animalManager = nullptr;
+
+    void UpdateAssets();
+    /// Shows or hides the sale icon.
+    void ShopEvent(bool bCheck);
+    /// Counts up coins that have just been added, if the map is showing.
+    void GoldSetting(int rewardmoney);
+    /// Marks the collection button until it is next pressed.
+    void SetNotiAnimalSkin();
+    /// All stages share one scenery.
+    void SetBackground(int /*stageIndex*/) {}
+
+    void OnClickCoinPlus();
+    void OnClickExchangesStar();
+    void OnClickAnimalList();
+
+    void OnCreate() override;
+    void OnEnable() override { StartRoutine(Co_AnimalManager()); }
+    void OnDisable() override;
+
+private:
+    friend class engine::Published<WorldMapUI>;
+
+    Routine Co_AnimalManager();
+    void PayForExchange();
+
+    CoinCountUp m_coinCount;
+    /// The two boosters on offer, kept until they are taken; -1 before they are drawn.
+    int m_exchangesItme0 = -1;
+    int m_exchangesItme1 = -1;
+};
