@@ -9,11 +9,12 @@
 #include "scenes/Overlays.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleScreen.h"
+#include "scenes/map/Animals.h"
+#include "scenes/map/WorldMap.h"
 #include "scenes/services/Services.h"
 #include "scenes/stage/Hud.h"
 #include "scenes/stage/Match.h"
 #include "scenes/windows/Windows.h"
-#include "screens/map/StageItemManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 void BuildMainScene(engine::Scene& scene) {
@@ -28,14 +29,14 @@ void BuildMainScene(engine::Scene& scene) {
     scene.World().AddChild("AtlasManager").Add<AtlasManager>();
     scene.World().AddChild("TimeManager").Add<TimeManager>();
     scene.World().AddChild("ObjectPool").Add<ObjectPool>();
-    scene.World().AddChild("UIObjectPool").Add<UIObjectPool>();
-    scene.World().AddChild("StageItemManager").Add<StageItemManager>();
+    AddAnimalTemplates(scene.World().AddChild("UIObjectPool").Add<UIObjectPool>());
     AddServices(scene.World());
     AddMatch(scene.World());
 
     // The canvas, from back to front: the screens, the tutorial, the windows, the overlays.
     Node& canvas = scene.Canvas();
     game.m_uiRootInfo.push_back(&AddTitleScreen(canvas));
+    game.m_uiRootInfo.push_back(&AddWorldMap(canvas));
     game.m_uiRootInfo.push_back(&AddHud(canvas));
     AddWindows(canvas);
     AddOverlays(canvas);

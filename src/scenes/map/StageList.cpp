@@ -26,7 +26,7 @@ void AddStars(Node& node, StageItem& item) {
 void AddNextMark(Node& node, StageItem& item) {
     item.m_Select = &node.AddChild("Next");
     look::Picture(*item.m_Select, "Rays", "rays", Vec2(0), Vec2(250)).GetNode().Add<Rotate>(-30);
-    look::Picture(*item.m_Select, "Face", "stage_next", Vec2(0), Vec2(130));
+    look::Picture(*item.m_Select, "Face", "stage_next");
     Node& pin = look::Picture(*item.m_Select, "Pin", "stage_pin", {0, 36}).GetNode().SetPivot(anchor::kBottom);
     AddPulse(pin, 1.18f, 0.45f);
 }

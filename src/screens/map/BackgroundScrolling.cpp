@@ -6,7 +6,7 @@ void BackgroundScrolling::OnStart() {
 
 void BackgroundScrolling::OnFixedUpdate() {
     if (m_backgrounds.empty()) return;
-    const Vec3 step(Heading() * m_speed * engine::kFixedDeltaTime, 0, 0);
+    const Vec3 step(Heading() * m_speed / engine::kFixedStepsPerSecond, 0, 0);
     const Node* ahead = m_backgrounds.back();
     for (Node* panel : m_backgrounds) {
         if (HasLeftView(*panel)) {
