@@ -19,6 +19,9 @@
 #include "match/steps/BaseStep.h"
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
+#include "screens/map/StageItemManager.h"
+#include "screens/map/AnimalGetWindow.h"
+#include "screens/map/WorldMapUI.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ void MatchManager::StartGame(Stage stage) {
     }
 
     StopStage();
+    StageItemManager::Instance()->NowPlayStage = m_StageIndex;
     SoundManager::Instance()->PlayBGM(LooksRandom().CoinFlip() ? "play_bgm1" : "play_bgm2");
     m_CSD = std::move(stage);
     if (!m_CSD.isUseGravity) m_CSD.CreateGravity();
@@ -120,7 +124,16 @@ void MatchManager::VariableInit() {
 }
 
 void MatchManager::MissionPopupSetting() {
-    WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(m_CSD);
+    const Action showMission = [this] {
+        WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(m_CSD);
+    };
+    const std::optional<AnimalManager::AnimalType> newcomer = AnimalManager::FirstUnannounced();
+    if (!newcomer) return showMission();
+
+    if (WorldMapUI* bar = WorldMapUI::instance()) bar->SetNotiAnimalSkin();
+    auto* notice = WindowManager::Instance()->Open<AnimalGetWindow>(WindowIds::animal_get_window);
+    notice->SetNotice(*newcomer, false, 0, {});
+    notice->CloseCall = showMission;
 }
 
 bool MatchManager::TutorialCheck() {

@@ -5,6 +5,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "screens/map/StageItemManager.h"
 
 void MatchManager::SetMatchState(MatchState state) {
     m_MatchState = state;
@@ -20,10 +21,14 @@ void MatchManager::SetMatchState(MatchState state) {
 
 void MatchManager::EnterGameClear() {
     GameData& saved = m_gameMgr->m_GameData;
-    if (!m_gameMgr->isPlayFromEditor && m_StageIndex == saved.gameInfo.currentStage) {
+    StageItemManager& stages = *StageItemManager::Instance();
+    if (!m_gameMgr->isPlayFromEditor && !stages.isLastStage() && stages.isNewStage()) {
         saved.gameInfo.currentStage = m_StageIndex + 1;
         saved.SaveData();
+        stages.CompleteStage = m_StageIndex;
     }
+    stages.IsGameEndAction(true);
+    stages.NowPlayEndStage = m_StageIndex;
     SoundManager::Instance()->StopBGM(true, 0.5f);
     StageFailCount(false);
     Analytics_GameEnd(true);

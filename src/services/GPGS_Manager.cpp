@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "screens/map/StageItemManager.h"
 #include "services/OutsideServices.h"
+#include "screens/map/UI_WorldMap.h"
 
 namespace {
 
@@ -122,5 +123,6 @@ void GPGS_Manager::OnSavedGameDataRead(RequestStatus status, const std::string& 
     }
     GameManager::Instance()->GameDataLoad();
     StageItemManager::Instance()->Init(true);
+    UI_WorldMap::Instance()->UpdateUI();
     ShowNotice(kLoadedText);
 }

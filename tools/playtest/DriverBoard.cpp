@@ -33,8 +33,13 @@ void Driver::EnterStage(int stage) {
         throw Failure("the stage is missing or cannot be played");
     }
     for (Settle(); MatchManager::Instance()->m_MatchState == MatchState::PrepareGame; Settle()) {
-        if (!windows.IsActive(WindowIds::mission_window)) throw Failure("a window keeps the stage from beginning");
-        Back();
+        if (windows.IsActive(WindowIds::animal_get_window)) {
+            Press("OK");
+        } else if (windows.IsActive(WindowIds::mission_window)) {
+            Back();
+        } else {
+            throw Failure("a window keeps the stage from beginning");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/GameManager.h"
 #include "frame/Numbers.h"
 #include "frame/save/GameData.h"
+#include "screens/map/WorldMapUI.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ void Spend(int& balance, std::int64_t amount, bool isSave) {
     Set(balance, std::max(SaturatingAdd(balance, -amount), 0), isSave);
 }
 
+void RefreshMap() {
+    if (WorldMapUI* bar = WorldMapUI::instance()) bar->UpdateAssets();
+}
+
 }  // namespace
 
 PlayerAssetManager* PlayerAssetManager::Instance() {
@@ -53,10 +58,16 @@ std::string PlayerAssetManager::GetCoinSting() const {
 
 void PlayerAssetManager::AddCoin(int addCoin, bool isSave) {
     Add(Assets().MyGold, addCoin, isSave);
+    if (GameManager::EqualCurrentGameState(GAMESTATE::WorldMap)) {
+        WorldMapUI::instance()->GoldSetting(addCoin);
+    } else {
+        RefreshMap();
+    }
 }
 
 void PlayerAssetManager::SubCoin(int subCoin, bool isSave) {
     Spend(Assets().MyGold, subCoin, isSave);
+    RefreshMap();
 }
 
 bool PlayerAssetManager::IsCoin(int compareCoin) const {
@@ -73,10 +84,12 @@ std::string PlayerAssetManager::GetStarSting() const {
 
 void PlayerAssetManager::AddStar(int addStar, bool isSave) {
     Add(Assets().MyStar, addStar, isSave);
+    RefreshMap();
 }
 
-void PlayerAssetManager::SubStar(int subStar, [[maybe_unused]] bool uiUpdate, bool isSave) {
+void PlayerAssetManager::SubStar(int subStar, bool uiUpdate, bool isSave) {
     Spend(Assets().MyStar, subStar, isSave);
+    if (uiUpdate) RefreshMap();
 }
 
 bool PlayerAssetManager::IsStar(int compareStar) const {
@@ -87,8 +100,9 @@ int PlayerAssetManager::GetExchangesStar() const {
     return Assets().ExchangesStar;
 }
 
-void PlayerAssetManager::AddExchangesStar(int addExchangesStar, [[maybe_unused]] bool uiUpdate) {
+void PlayerAssetManager::AddExchangesStar(int addExchangesStar, bool uiUpdate) {
     Add(Assets().ExchangesStar, addExchangesStar, true);
+    if (uiUpdate) RefreshMap();
 }
 
 int PlayerAssetManager::GetMaxExchangesStar() const {
@@ -145,14 +159,17 @@ bool PlayerAssetManager::IsMaxReservesCoin() const {
 
 void PlayerAssetManager::AddReservesCoin(int addCoin, bool isSave) {
     Set(Assets().MyReservesGold, std::min(SaturatingAdd(GetReservesCoin(), addCoin), RESERVES_COIN_MAX), isSave);
+    RefreshMap();
 }
 
 void PlayerAssetManager::SubReservesCoin(int subCoin, bool isSave) {
     Spend(Assets().MyReservesGold, subCoin, isSave);
+    RefreshMap();
 }
 
 void PlayerAssetManager::UpdateReservesCoin(int updateCoin, bool isSave) {
     Set(Assets().MyReservesGold, std::min(updateCoin, RESERVES_COIN_MAX), isSave);
+    RefreshMap();
 }
 
 int PlayerAssetManager::GetAnimal(int animalSkinType) const {

@@ -2,7 +2,6 @@
 
 #include "engine/Scene.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/ui/Button.h"
 #include "frame/ObjectPool.h"
 #include "screens/map/StageAnimalUI.h"
 
@@ -130,8 +129,7 @@ void AddAnimalTemplates(UIObjectPool& pool) {
         pool.*kind.slot = pool.GetNode().GetScene().AddTemplate(kind.name, [figure = Figure(kind)](Node& node) {
             auto& animal = node.Add<Animal>();
             animal.skeletonGraphic = &node.Add<Skeleton>(figure);
-            node.AddChild("Animal").SetSize(60, 84).SetLocalPosition(0, 42).Add<Button>(
-                [&animal] { animal.OnClickAnimal(); });
+            node.AddChild("Reach").SetSize(60, 84).SetLocalPosition(0, 42).Add<engine::HitArea>();
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/stage/Hud.h"
 
 #include "screens/stage/UI_ThreeMatch.h"
+#include "scenes/map/Animals.h"
 
 UI_ThreeMatch& AddHud(Node& canvas) {
     using namespace hud;
@@ -14,6 +15,8 @@ UI_ThreeMatch& AddHud(Node& canvas) {
     display.m_topPoint = &column.AddChild("TopPoint").Anchor(anchor::kTop, {0, -kBannerAdHeight - kTopBarHeight});
     display.m_bottomPoint =
         &column.AddChild("BottomPoint").Anchor(anchor::kBottom, {0, kButtonBarHeight + kParadeHeight});
+    Node& miniature = column.AddChild("Animals").Anchor(anchor::kBottom, {0, kButtonBarHeight}).SetLocalScale(0.5f);
+    display.m_animalManager = &AddParade(miniature, {0, 80}, 2 * kColumnWidth);
     AddTopBar(display, column);
     AddButtonBar(display, column);
 

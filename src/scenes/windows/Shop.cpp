@@ -5,6 +5,7 @@
 #include "scenes/windows/WindowTemplate.h"
 #include "screens/map/ShopItem.h"
 #include "screens/map/ShopWindow.h"
+#include "frame/widgets/FontManager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void AddFreeCoins(Node& panel, ShopWindow& window, float y) {
     // The countdown brings a face of its own that covers the button's. Its text is drawn after that face.
     Node& rest = look::Picture(button.GetNode(), "Countdown", "button_small_grey", Vec2(0), {208, 80}).GetNode();
     window.m_freeCoinTime = &rest.Add<Text>("", look::Outlined(Hue::Grey, 34));
+    rest.Add<FontManager>();
 }
 
 /// The rows of the list, added from the top.

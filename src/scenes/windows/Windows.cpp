@@ -6,6 +6,7 @@
 #include "scenes/windows/EntryWindows.h"
 #include "scenes/windows/MessageWindows.h"
 #include "scenes/windows/PlayWindows.h"
+#include "scenes/windows/MapWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();
@@ -20,4 +21,6 @@ void AddWindows(Node& canvas) {
     AddMessageWindows(scene);
     AddEntryWindows(scene);
     AddPlayWindows(scene);
+    AddAnimalWindows(scene);
+    AddShopWindow(scene);
 }

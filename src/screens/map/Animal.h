@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/Input.h"
 #include "frame/Engine.h"
 
 /// One animal figure, a copy from the screens' pool. It stands on its node's origin and faces right.
-class Animal final : public Component {
+class Animal final : public Component, public engine::PointerHandler {
 public:
     /// A copy of the template in the middle of `parent`, at full size; null without a template.
     static Animal* Take(const Template* recipe, Node& parent);
@@ -22,6 +23,8 @@ public:
     /// False for the party outfit.
     void SetSkin(bool defult);
     void OnClickAnimal();
+
+    void OnPointerClick(const engine::PointerEvent&) override { OnClickAnimal(); }
 
 private:
     void Restart(const char* animation);

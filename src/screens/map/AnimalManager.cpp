@@ -61,6 +61,19 @@ std::string AnimalManager::NameOf(AnimalType animalType, bool inOutfit) {
     return TableDataManager::Instance()->GetLocalizeText((inOutfit ? kOutfitNameTexts : kNameTexts) + kind);
 }
 
+std::optional<AnimalManager::AnimalType> AnimalManager::FirstUnannounced() {
+    for (int kind = 0; IsKind(kind); ++kind) {
+        if (PlayerAssetManager::Instance()->GetAnimal(kind) == kMet) return AnimalType{kind};
+    }
+    return std::nullopt;
+}
+
+AnimalManager::AnimalType AnimalManager::LargestFor(int stage) {
+    int kind = 0;
+    while (IsKind(kind + 1) && kKinds[kind + 1].stages <= stage) ++kind;
+    return AnimalType{kind};
+}
+
 void AnimalManager::OnCreate() {
     if (!m_rectTransform) m_rectTransform = &GetNode();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "screens/map/Animal.h"
@@ -20,6 +21,10 @@ public:
     static const Template* TemplateOf(AnimalType animalType);
     /// The kind's name in the player's language; empty for a value that is no kind.
     static std::string NameOf(AnimalType animalType, bool inOutfit = false);
+    /// The smallest kind that has been met and is still to be announced.
+    static std::optional<AnimalType> FirstUnannounced();
+    /// The kind that leads the parade for that many stages; the smallest when there is no parade.
+    static AnimalType LargestFor(int stage);
 
     Node* m_rectTransform = nullptr;  ///< Gives the width; its own node unless set.
     Node* m_target1 = nullptr;        ///< The upper row.

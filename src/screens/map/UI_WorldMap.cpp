@@ -6,6 +6,8 @@
 #include "frame/windows/WindowManager.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
+#include "services/AdManager.h"
+#include "services/FirebaseManager.h"
 
 namespace {
 
@@ -28,9 +30,14 @@ void OpenArrivalPopup(int completeStage) {
 }  // namespace
 
 void UI_WorldMap::StartUI() {
+    AdManager& ads = *AdManager::Instance();
+    ads.Banner_Top_Hide();
+    FirebaseManager::Instance()->LogScreen("WorldMap Screen", -1);
     if (!m_isNextLevel) {
         const int completeStage = StageItemManager::Instance()->CompleteStage;
         OpenArrivalPopup(completeStage);
+        if (!ads.IsAdInterstitialReady()) ads.LoadInterstitial();
+        if (!ads.IsAdRewardedReady()) ads.LoadRewardedVideo();
         WorldMapUI::instance()->SetBackground(completeStage);
     }
     UpdateUI();

@@ -10,6 +10,9 @@
 #include "match/MissionManager.h"
 #include "screens/stage/GoalItem.h"
 #include "services/AdManager.h"
+#include "screens/map/AnimalManager.h"
+#include "screens/map/StageItemManager.h"
+#include "frame/save/PlayerAssetManager.h"
 
 namespace {
 
@@ -32,6 +35,19 @@ void MissionWindow::OnInit() {
     m_isReward = false;
     m_title->SetText(TableDataManager::Instance()->GetLocalizeText(42));
     m_missionTxt->SetText(TableDataManager::Instance()->GetLocalizeText(43));
+    SetAnimal(StageItemManager::Instance()->NowPlayStage);
+}
+
+void MissionWindow::SetAnimal(int stage) {
+    Animal::Release(m_animal);
+    const AnimalManager::AnimalType kind = AnimalManager::LargestFor(stage);
+    m_animal = Animal::Take(AnimalManager::TemplateOf(kind), *m_mask);
+    if (!m_animal) return;
+    m_animal->GetNode().SetAnchoredPosition({-130, -100}).SetLocalScale(1.5f);
+    if (PlayerAssetManager::Instance()->GetAnimalSkin(static_cast<int>(kind)) > 0) {
+        m_animal->SetSkin(LooksRandom().CoinFlip());
+    }
+    m_animal->Play(false);
 }
 
 void MissionWindow::MissioninfoSetting(const Stage& stage) {

@@ -4,6 +4,7 @@
 
 #include "frame/windows/BaseWindow.h"
 
+class Animal;
 struct Stage;
 
 /// Opens a stage: it shows the goals, offers extra moves for a video, and slides away by itself. Play begins when it
@@ -30,8 +31,10 @@ public:
     void OnEnable() override;
 
 private:
+    void SetAnimal(int stage);
     Routine CloseByItself();
 
+    Handle<Animal> m_animal;
     engine::RoutineHandle m_autoClose;
     bool m_isReward = false;  ///< The video has been watched.
 };

@@ -7,6 +7,8 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "services/AdManager.h"
+#include "screens/map/AnimalManager.h"
+#include "screens/map/StageItemManager.h"
 
 void UI_ThreeMatch::OnCreate() {
     for (Button* button : {m_editStartButton, m_editEndButton}) {
@@ -35,6 +37,7 @@ void UI_ThreeMatch::EndUI() {
 
 void UI_ThreeMatch::UI_Init() {
     EndStage();
+    m_animalManager->SetAnimal(StageItemManager::Instance()->NowPlayStage);
     CashItemInit();
     for (int i = 0; i < kBoosterCount; ++i) CashItemUpdate(i);
     m_cashUseCnt.fill(0);

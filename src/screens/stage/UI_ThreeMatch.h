@@ -8,6 +8,7 @@
 #include "frame/UI_Base.h"
 #include "match/MatchTypes.h"
 
+class AnimalManager;
 class Board;
 class GetMissionItem;
 class GoalItem;
@@ -34,6 +35,7 @@ public:
 
     // Scene values
 
+    AnimalManager* m_animalManager = nullptr;
     Node* m_threeMatchObject = nullptr;
     /// The inner edges of the two bars, between which the board is centred.
     Node* m_topPoint = nullptr;
