@@ -17,11 +17,11 @@
 #include "match/pieces/ItemManager.h"
 #include "match/pieces/RainbowItem.h"
 #include "match/steps/BaseStep.h"
+#include "screens/map/AnimalGetWindow.h"
+#include "screens/map/StageItemManager.h"
+#include "screens/map/WorldMapUI.h"
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
-#include "screens/map/StageItemManager.h"
-#include "screens/map/AnimalGetWindow.h"
-#include "screens/map/WorldMapUI.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "frame/windows/WindowManager.h"
 #include "platform/Log.h"
 #include "screens/map/StageItemManager.h"
-#include "services/OutsideServices.h"
 #include "screens/map/UI_WorldMap.h"
+#include "services/OutsideServices.h"
 
 namespace {
 

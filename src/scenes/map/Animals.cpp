@@ -90,27 +90,28 @@ SkeletonData::Animation Jump() {
     // Seconds.
     constexpr float kCrouch = 0.14f, kTop = 0.4f, kLanding = 0.64f, kEnd = 0.84f;
     const auto atTop = [](float degrees) { return Keys<float>{{kCrouch, 0}, {kTop, degrees}, {kEnd - 0.1f, 0}}; };
-    return {"jump",
-            kEnd,
-            {
-                {.bone = "root",
-                 .position = {{kCrouch, {0, 0}}, {kTop, {0, 34}, Ease::OutQuad}, {kLanding, {0, 0}, Ease::InQuad}},
-                 .scale = {{0, 1},
-                           {kCrouch, {1.14f, 0.82f}},
-                           {kCrouch + 0.08f, {0.92f, 1.1f}},
-                           {kLanding - 0.02f, 1},
-                           {kLanding + 0.07f, {1.12f, 0.86f}},
-                           {kEnd, 1}}},
-                {.bone = "shadow", .scale = {{kCrouch, 1}, {kTop, 0.6f}, {kLanding, 1}}},
-                {.bone = "nearArm", .rotation = atTop(-85)},
-                {.bone = "farArm", .rotation = atTop(80)},
-                {.bone = "nearLeg", .rotation = atTop(-30)},
-                {.bone = "farLeg", .rotation = atTop(30)},
-                {.bone = "nearEar", .rotation = atTop(16)},
-                {.bone = "farEar", .rotation = atTop(-16)},
-                {.bone = "tail", .rotation = atTop(22)},
-                {.bone = "hat", .position = {{kTop - 0.1f, {0, 0}}, {kTop + 0.12f, {0, 7}}, {kLanding + 0.05f, {0, 0}}}},
-            }};
+    return {
+        "jump",
+        kEnd,
+        {
+            {.bone = "root",
+             .position = {{kCrouch, {0, 0}}, {kTop, {0, 34}, Ease::OutQuad}, {kLanding, {0, 0}, Ease::InQuad}},
+             .scale = {{0, 1},
+                       {kCrouch, {1.14f, 0.82f}},
+                       {kCrouch + 0.08f, {0.92f, 1.1f}},
+                       {kLanding - 0.02f, 1},
+                       {kLanding + 0.07f, {1.12f, 0.86f}},
+                       {kEnd, 1}}},
+            {.bone = "shadow", .scale = {{kCrouch, 1}, {kTop, 0.6f}, {kLanding, 1}}},
+            {.bone = "nearArm", .rotation = atTop(-85)},
+            {.bone = "farArm", .rotation = atTop(80)},
+            {.bone = "nearLeg", .rotation = atTop(-30)},
+            {.bone = "farLeg", .rotation = atTop(30)},
+            {.bone = "nearEar", .rotation = atTop(16)},
+            {.bone = "farEar", .rotation = atTop(-16)},
+            {.bone = "tail", .rotation = atTop(22)},
+            {.bone = "hat", .position = {{kTop - 0.1f, {0, 0}}, {kTop + 0.12f, {0, 7}}, {kLanding + 0.05f, {0, 0}}}},
+        }};
 }
 
 std::shared_ptr<const SkeletonData> Figure(const Species& kind) {

@@ -41,14 +41,15 @@ void AddFoldOut(Node& foot, MenuManager& menu) {
     AddSoundOption(menu, MenuManager::kEffects, "Sound", "icon_sound", [&menu] { menu.EffectSoundSetting(); });
     AddSoundOption(menu, MenuManager::kMusic, "Music", "icon_music", [&menu] { menu.BGSoundSetting(); });
 
-    Button& button = look::IconButton(foot, "Menu", "icon_menu", Hue::Blue, kPlace, 104, [&menu] { menu.moveToOption(); });
+    Button& button =
+        look::IconButton(foot, "Menu", "icon_menu", Hue::Blue, kPlace, 104, [&menu] { menu.moveToOption(); });
     menu.m_OptionImage = button.GetNode().Find("Icon");
 }
 
 /// A big cream button with a picture on it.
 Node& AddSignpost(Node& parent, std::string name, std::string_view sprite, Vec2 at, Action onClick) {
-    Node& node = look::PictureButton(parent, std::move(name), "button_round_cream", at, Vec2(104), std::move(onClick))
-                     .GetNode();
+    Node& node =
+        look::PictureButton(parent, std::move(name), "button_round_cream", at, Vec2(104), std::move(onClick)).GetNode();
     look::Picture(node, "Icon", sprite, {0, 5}, Vec2(76));
     return node;
 }
@@ -58,7 +59,8 @@ Node& AddSignpost(Node& parent, std::string name, std::string_view sprite, Vec2 
 void AddMenu(Node& root, WorldMapUI& bar) {
     Node& head = root.AddChild("Signposts").Anchor(anchor::kTop, {0, -146});
     Node& shop = AddSignpost(head, "Shop", "shop_stall", {-258, 0}, [&bar] { bar.OnClickCoinPlus(); });
-    bar.m_shopEventIcon = &look::Plate(shop, "Sale", kSaleText, Hue::Pink, {6, -46}, 112).GetNode().Parent()->SetActive(false);
+    bar.m_shopEventIcon =
+        &look::Plate(shop, "Sale", kSaleText, Hue::Pink, {6, -46}, 112).GetNode().Parent()->SetActive(false);
     bar.m_shopIconTween = &AddPulse(*bar.m_shopEventIcon, 1.12f, 0.4f);
 
     Node& animals = AddSignpost(head, "Animals", "paw_print", {258, 0}, [&bar] { bar.OnClickAnimalList(); });

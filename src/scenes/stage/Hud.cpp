@@ -1,7 +1,7 @@
 #include "scenes/stage/Hud.h"
 
-#include "screens/stage/UI_ThreeMatch.h"
 #include "scenes/map/Animals.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 UI_ThreeMatch& AddHud(Node& canvas) {
     using namespace hud;

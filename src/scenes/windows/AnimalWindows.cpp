@@ -25,8 +25,8 @@ void BuildGetWindow(Node& root, AnimalGetWindow& window) {
     window.m_back = &frame.panel.AddChild("Stand").SetLocalPosition(0, -30).SetLocalScale(2.5f);
     window.m_notice = &look::Label(frame.panel, "Notice", "", look::kBody.Sized(30), {0, -134}, {460, 90});
 
-    const Button& button = look::TextButton(frame.panel, "OK", "", Hue::Green, {0, -238}, {300, 96},
-                                            [&window] { window.ButtonClick(); });
+    const Button& button =
+        look::TextButton(frame.panel, "OK", "", Hue::Green, {0, -238}, {300, 96}, [&window] { window.ButtonClick(); });
     window.m_coinText = &look::CaptionOf(button);
     window.m_coin = &look::Picture(button.GetNode(), "Coin", "coin", {-98, 4}, Vec2(54)).GetNode();
 }
@@ -42,8 +42,8 @@ void AddSkinCard(Node& node, AnimalList& row, float x, bool isOutfit) {
     row.m_skin.push_back(&stand);
     row.m_name.push_back(&look::Label(card, "Name", "", look::kBody.Sized(26), {0, -86}, {200, 44}));
 
-    Node& cover = look::Picture(card, "Cover", InHue("tile", isOutfit ? Hue::Purple : Hue::Blue), Vec2(0), {242, 268})
-                      .GetNode();
+    Node& cover =
+        look::Picture(card, "Cover", InHue("tile", isOutfit ? Hue::Purple : Hue::Blue), Vec2(0), {242, 268}).GetNode();
     cover.Add<engine::HitArea>();
     look::Picture(cover, "Paw", "icon_paw", {0, 40}, Vec2(130)).SetAlpha(0.45f);
     look::Picture(cover, "Padlock", "padlock", {42, 2});
@@ -65,8 +65,8 @@ void BuildListWindow(Node& root, AnimalListWindow& window) {
         auto& row = node.Add<AnimalList>();
         AddSkinCard(node, row, -124, false);
         AddSkinCard(node, row, 124, true);
-        const Button& buy = look::IconTextButton(node, "Buy" + std::to_string(kind), "coin", "", Hue::Green, {124, -132},
-                                                 {176, 64}, [&row] { row.OnClickBuy(); });
+        const Button& buy = look::IconTextButton(node, "Buy" + std::to_string(kind), "coin", "", Hue::Green,
+                                                 {124, -132}, {176, 64}, [&row] { row.OnClickBuy(); });
         row.m_coin = &look::CaptionOf(buy);
         row.m_buyBtn = buy.GetNode().Get<ButtonControl>();
         window.m_animalList.push_back(&row);

@@ -1,11 +1,11 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/save/PlayerAssetManager.h"
+#include "frame/widgets/FontManager.h"
 #include "scenes/Look.h"
 #include "scenes/windows/MapWindows.h"
 #include "scenes/windows/WindowTemplate.h"
 #include "screens/map/ShopItem.h"
 #include "screens/map/ShopWindow.h"
-#include "frame/widgets/FontManager.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ private:
     ShopItem& AddRow(float height, std::string_view picture, Vec2 pictureSize, float priceY) {
         const float top = m_content.Size().y;
         m_content.SetSize(0, top + height + 4);
-        Node& row = look::Card(m_content, "Offer", Vec2(0), {kRowWidth, height}).Anchor(anchor::kTop, {0, -top - height / 2});
+        Node& row =
+            look::Card(m_content, "Offer", Vec2(0), {kRowWidth, height}).Anchor(anchor::kTop, {0, -top - height / 2});
         m_window.m_content.push_back(&row);
 
         auto& item = row.Add<ShopItem>();

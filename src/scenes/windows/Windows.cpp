@@ -4,9 +4,9 @@
 #include "frame/windows/WindowManager.h"
 #include "scenes/Look.h"
 #include "scenes/windows/EntryWindows.h"
+#include "scenes/windows/MapWindows.h"
 #include "scenes/windows/MessageWindows.h"
 #include "scenes/windows/PlayWindows.h"
-#include "scenes/windows/MapWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();

@@ -34,7 +34,8 @@ bool IsKind(int kind) {
     return kind >= 0 && kind < GameAsset::kAnimalKinds;
 }
 
-/// Lines the animals up from the row's left end and gives their spacing: a slot in a full row, up to two in an empty one.
+/// Lines the animals up from the row's left end and gives their spacing: a slot in a full row, up to two in an empty
+/// one.
 float FillRow(Node& row, std::span<const Handle<Animal>> animals, float width, int perRow) {
     const float fullness = std::min(static_cast<float>(animals.size()) / static_cast<float>(perRow), 1.f);
     const float spacing = (1 - fullness) * kSlot + kSlot;

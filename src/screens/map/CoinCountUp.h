@@ -6,8 +6,8 @@
 /// the component that runs its routine.
 class CoinCountUp {
 public:
-    /// Counts `gain`, which the balance already holds, with the label at `fontSize`, and leaves it at `restingFontSize`.
-    /// A count that is still under way carries on with the new amount.
+    /// Counts `gain`, which the balance already holds, with the label at `fontSize`, and leaves it at
+    /// `restingFontSize`. A count that is still under way carries on with the new amount.
     Routine Run(Text* label, int gain, float fontSize, float restingFontSize);
 
 private:

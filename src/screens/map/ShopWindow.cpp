@@ -70,7 +70,8 @@ std::vector<ShopList> ShopWindow::GetShopList(int saletype) {
 void ShopWindow::GridSetting() {
     std::vector<ShopList> offers = GetShopList(kSpecial);
     if (offers.size() > 1) offers.resize(1);
-    for (const int saletype : {kBundle, kCoinPack}) std::ranges::copy(GetShopList(saletype), std::back_inserter(offers));
+    for (const int saletype : {kBundle, kCoinPack})
+        std::ranges::copy(GetShopList(saletype), std::back_inserter(offers));
 
     auto offer = offers.begin();
     for (Node* row : m_content) {

@@ -7,7 +7,8 @@ using AnimalType = AnimalManager::AnimalType;
 
 AnimalType StageAnimalUI::SetAnimal(int stage) {
     constexpr int kBandEnds[] = {5, 10, 50, 100, 500, 1000};
-    const auto candidates = static_cast<int>(std::ranges::count_if(kBandEnds, [stage](int end) { return stage > end; }));
+    const auto candidates =
+        static_cast<int>(std::ranges::count_if(kBandEnds, [stage](int end) { return stage > end; }));
     return candidates == 0 ? AnimalType::Level1 : AnimalType{1 + LooksRandom().Range(0, candidates)};
 }
 

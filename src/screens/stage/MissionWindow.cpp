@@ -5,14 +5,14 @@
 #include "frame/AtlasManager.h"
 #include "frame/Debug.h"
 #include "frame/data/TableDataManager.h"
+#include "frame/save/PlayerAssetManager.h"
 #include "frame/windows/AniWindows.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
-#include "screens/stage/GoalItem.h"
-#include "services/AdManager.h"
 #include "screens/map/AnimalManager.h"
 #include "screens/map/StageItemManager.h"
-#include "frame/save/PlayerAssetManager.h"
+#include "screens/stage/GoalItem.h"
+#include "services/AdManager.h"
 
 namespace {
 

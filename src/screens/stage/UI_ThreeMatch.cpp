@@ -6,9 +6,9 @@
 #include "frame/ObjectPool.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
-#include "services/AdManager.h"
 #include "screens/map/AnimalManager.h"
 #include "screens/map/StageItemManager.h"
+#include "services/AdManager.h"
 
 void UI_ThreeMatch::OnCreate() {
     for (Button* button : {m_editStartButton, m_editEndButton}) {
