@@ -9,6 +9,7 @@
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
+#include "services/AdManager.h"
 
 namespace playtest {
 namespace {
@@ -77,6 +78,7 @@ void Driver::Settle() {
 bool Driver::IsSettled() const {
     const GameManager* game = GameManager::Instance();
     if (!game) return engine::CurrentScene().Name() != kSplashScene;
+    if (AdManager::Instance()->IsShowAd()) return std::ranges::count(Buttons(), kCloseAdButton) > 0;
     const WindowManager& windows = *WindowManager::Instance();
     if (windows.IsAnimating()) return false;
     if (game->HasStartedUp() && game->IsBusy()) return false;

@@ -58,7 +58,7 @@ public:
     void Frames(int count);
     /// Steps until `done` holds. False when it does not within that much game time.
     bool RunUntil(const std::function<bool()>& done, double seconds = kPatience);
-    /// Runs until nothing is under way and the game waits for the player: on the board, the map or in a window.
+    /// Runs until nothing is under way and the game waits for the player: on the board, the map, a window or an ad.
     void Settle();
     /// Runs to the end of the start-up, accepting the agreement if it is asked for.
     void FinishStartUp();
@@ -103,6 +103,8 @@ public:
     static constexpr double kPatience = 180;
 
 private:
+    static constexpr std::string_view kCloseAdButton = "CloseAd";
+
     void Launch();
     void Point(platform::Event::Type type, Vec2 pixel);
     void EnterStage(int stage);

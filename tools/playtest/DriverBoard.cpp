@@ -6,6 +6,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "playtest/Driver.h"
+#include "services/AdManager.h"
 
 namespace playtest {
 
@@ -25,6 +26,10 @@ void Driver::StartStage(const Stage& stage) {
 void Driver::EnterStage(int stage) {
     GameManager& game = *GameManager::Instance();
     WindowManager& windows = *WindowManager::Instance();
+    while (AdManager::Instance()->IsShowAd()) {
+        Settle();
+        if (AdManager::Instance()->IsShowAd()) Press(kCloseAdButton);
+    }
     windows.CloseAll();
     game.SetGameState(GAMESTATE::ThreeMatch);
     game.GameStart(stage);

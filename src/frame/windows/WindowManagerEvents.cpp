@@ -1,11 +1,15 @@
 #include "engine/Input.h"
 #include "frame/GameManager.h"
+#include "frame/Loading.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "services/AdManager.h"
 
 void WindowManager::OnUpdate() {
-    if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
+    if (!engine::GetInput().WasKeyPressed(engine::Key::Escape)) return;
+    // What an ad or the busy overlay hides from the finger is out of the key's reach too: the window under it is
+    // waiting for the outcome.
+    if (!AdManager::Instance()->IsShowAd() && !Loading::Instance()->IsShown()) OnBackKey();
 }
 
 void WindowManager::OnBackKey() {
