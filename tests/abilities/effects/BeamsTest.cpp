@@ -1,10 +1,12 @@
 #include "EffectTest.h"
 #include "abilities/effects/Bezier.h"
+#include "abilities/effects/GhostEffect.h"
 #include "abilities/effects/RainbowConvertEffect.h"
 #include "abilities/effects/TwinLineEffect.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/TrailRenderer.h"
+#include "match/pieces/GhostItem.h"
 #include "match/pieces/ItemManager.h"
 
 namespace {
@@ -85,6 +87,19 @@ TEST_F(BeamsTest, LightningCanSweepAndStepThroughItsFrames) {
     EXPECT_EQ(offsets, (std::vector<Vec2>{{0.5f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {0.25f, 0}}));
     EXPECT_FLOAT_EQ(std::ranges::max(bends), 0.4f);
     EXPECT_FLOAT_EQ(std::ranges::min(bends), -0.4f);
+}
+
+TEST_F(BeamsTest, AWispBowsOutByAUnitAndWaitsOnItsTarget) {
+    auto& ghost = dynamic_cast<GhostItem&>(*ItemManager::Instance()->CreateItem(ItemType::Ghost));
+    ghost.m_startPos.clear();
+    ghost.GetNode().SetPosition(Vec3(0));
+    GhostEffect& wisp = *effects.GetGhostEffect();
+    wisp.SetInfo(ghost, At({4, 0, 0}), 4, 1);
+    game.Frames(15);
+    EXPECT_LT(glm::distance(glm::abs(wisp.GetNode().Position()), Vec3(2, 1, 1)), 0.01);
+    game.Frames(25);
+    EXPECT_LT(glm::distance(wisp.GetNode().Position(), Vec3(4, 0, -1)), 0.01);
+    EXPECT_EQ(StepsToReturn(wisp.GetNode()), 20);
 }
 
 TEST(BezierTest, PassesThroughTheKnownPoints) {

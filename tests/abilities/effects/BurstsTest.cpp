@@ -119,11 +119,11 @@ TEST_F(BurstsTest, EveryBurstShowsAtOnceAndIsOverWhenItReturns) {
         EXPECT_NEAR(shownFor, longest, kDeltaTime) << effect.Name();
     };
     for (const auto play : plain) {
-        (effects.*play)(Vec3(0));
+        std::invoke(play, effects, Vec3(0));
         check();
     }
     for (const auto play : indexed) {
-        (effects.*play)(Vec3(0), 2);
+        std::invoke(play, effects, Vec3(0), 2);
         check();
     }
 }
