@@ -80,7 +80,9 @@ public:
     void StageFailCount(bool isfail);
     /// The offer for the failure that is about to be counted. It grows with the second and the third of an attempt.
     GameContinueType ContinueOffer() const;
+    /// Counts the play in the stage's record and reports it.
     void Analytics_GameEnd(bool isClear);
+    void PlayTimeCheck();
     /// Leaves for the world map.
     void EndGame();
 

@@ -6,6 +6,7 @@
 #include "frame/data/DataManager.h"
 #include "frame/data/TableDataManager.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/time/RealTime.h"
 #include "frame/windows/NoticeWindow.h"
 #include "frame/windows/WindowManager.h"
 #include "match/GravityDisplayer.h"
@@ -89,7 +90,7 @@ void MatchManager::StartGame(Stage stage) {
 
     SetMatchState(MatchState::PrepareGame);
     IsPlaytimeChk = true;
-    GameStartTime = engine::Now();
+    GameStartTime = RealTime::time();
 }
 
 void MatchManager::StopStage() {

@@ -2,10 +2,14 @@
 
 #include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/time/RealTime.h"
+#include "frame/time/TimeManager.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "screens/map/StageItemManager.h"
+#include "screens/stage/UI_ThreeMatch.h"
+#include "services/FirebaseManager.h"
 
 void MatchManager::SetMatchState(MatchState state) {
     m_MatchState = state;
@@ -32,6 +36,7 @@ void MatchManager::EnterGameClear() {
     SoundManager::Instance()->StopBGM(true, 0.5f);
     StageFailCount(false);
     Analytics_GameEnd(true);
+    PlayTimeCheck();
     WindowManager::Instance()->Open(WindowIds::game_result_window);
 }
 
@@ -53,14 +58,36 @@ void MatchManager::StageFailCount(bool isfail) {
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) {
-    StageSaveData& record = m_gameMgr->m_GameData.SSD_GetData(m_StageIndex);
-    record.TotalPlayCntPlus(false);
+    FirebaseManager& analytics = *FirebaseManager::Instance();
+    const int stage = m_StageIndex;
+    StageSaveData& record = m_gameMgr->m_GameData.SSD_GetData(stage);
+    const int plays = record.TotalPlayCntPlus(false);
+    analytics.LogEvent_Play(stage, plays);
+
     if (isClear) {
-        record.TotalClearCntPlus(false);
+        analytics.LogEvent_Clear(stage, record.TotalClearCntPlus(false), plays);
+        analytics.LogEvent_Continue(stage, CountineFail);
+        analytics.LogEvent_Score(stage, GameScore);
+        analytics.LogEvent_Star(stage, 1 + (GameScore >= m_CSD.scoreStar2) + (GameScore >= m_CSD.scoreStar3));
+        if (stage < m_gameMgr->m_GameData.gameInfo.currentStage) {
+            if (const int day = TimeManager::Instance()->GetDayCounter(); day > 0) analytics.LogDayCounter(day, stage);
+        }
     } else {
-        record.TotalFailCntPlus(false);
+        analytics.LogEvent_Fail(stage, record.TotalFailCntPlus(false), plays);
+        // The last failure was not continued, and a play that is given up may have had none.
+        analytics.LogEvent_Continue(stage, std::max(CountineFail - 1, 0));
     }
+
+    const auto [hammers, bombs, lightnings] = m_uiThree->m_cashUseCnt;
+    if (hammers > 0) analytics.LogEvent_CashItem_H(stage, hammers);
+    if (bombs > 0) analytics.LogEvent_CashItem_B(stage, bombs);
+    if (lightnings > 0) analytics.LogEvent_CashItem_L(stage, lightnings);
     record.Save();
+}
+
+void MatchManager::PlayTimeCheck() {
+    if (!IsPlaytimeChk) return;
+    FirebaseManager::Instance()->LogEvent_PlayTime(m_StageIndex, static_cast<int>(RealTime::time() - GameStartTime));
 }
 
 void MatchManager::EndGame() {

@@ -1,12 +1,12 @@
 #include "playtest/BoardText.h"
 
-#include <fmt/format.h>
-#include <strings.h>
-
 #include <algorithm>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+
+#include <fmt/format.h>
+#include <strings.h>
 
 #include "frame/data/Json.h"
 #include "match/Board.h"
@@ -76,7 +76,8 @@ void ReadCell(const std::string& text, Stage& stage, int index) {
     if (!part[kSides].matched) return;
     stage.isUseGravity = true;
     stage.DropDirs[index].clear();
-    for (char side : part[kSides].str()) stage.DropDirs[index].push_back(static_cast<DROP_DIR>(kSideLetters.find(side)));
+    for (char side : part[kSides].str())
+        stage.DropDirs[index].push_back(static_cast<DROP_DIR>(kSideLetters.find(side)));
 }
 
 std::string PieceAsText(const Item& piece) {

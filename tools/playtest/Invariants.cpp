@@ -1,8 +1,8 @@
 #include "playtest/Invariants.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "engine/draw/SpriteRenderer.h"
 #include "match/Board.h"
@@ -73,7 +73,8 @@ private:
         ReportIf(!node.IsActive(), cell, "its piece is back in the pool");
         ReportIf(!piece.m_SpriteRender->GetNode().IsActive(), cell, "its piece is hidden");
         if (m_match.HintContainsItem(&piece) || m_match.FocusContainsItem(&piece)) return;
-        ReportIf(glm::distance(Vec2(node.Position()), Vec2(cell.GetBoardPos())) > kTolerance, cell, "its piece is off the cell");
+        ReportIf(glm::distance(Vec2(node.Position()), Vec2(cell.GetBoardPos())) > kTolerance, cell,
+                 "its piece is off the cell");
         ReportIf(glm::distance(node.LocalScale(), Vec2(1)) > kTolerance, cell, "its piece has the wrong size");
     }
 
