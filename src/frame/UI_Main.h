@@ -13,6 +13,8 @@ public:
     /// One more step is done.
     void ProgressState();
     void ProgressLoadingEnd();
+    /// The bar has no caption.
+    void ProgresstxtDisplay() {}
     /// Goes to the world map or, on the very first launch, straight into stage 1.
     void ChanageState();
 

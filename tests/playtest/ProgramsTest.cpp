@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "frame/data/DataManager.h"
+#include "platform/Png.h"
+#include "playtest/BoardText.h"
 #include "screens/map/AgreementWindow.h"
 #include "support/DataApp.h"
 #include "support/GameTest.h"
@@ -81,13 +83,34 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
 }
 
 TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
-    for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1"}) {
+    for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1", "stage 9999",
+                             "stage none.txt"}) {
         const CommandResult result = Playtest("script", fmt::format("settle\\n\\n{}\\nstate\\n", line));
         EXPECT_EQ(result.exitCode, 1) << line;
         EXPECT_THAT(result.output, AllOf(HasSubstr("line 3"), Not(HasSubstr("gameState"))));
     }
     EXPECT_NE(Playtest("script --size 540").exitCode, 0);
     EXPECT_NE(Playtest("script --now tomorrow").exitCode, 0);
+}
+
+TEST_F(Programs, AScriptPlaysAStageFileTheSameWithAndWithoutScreenshots) {
+    const std::string file = folder / "my stage.txt";
+    DataManager::SaveToFile(file, playtest::StageFromRows({"R R G R", "B Y P O", "Y P O B"}));
+    const auto play = [&](const std::string& between) {
+        return Playtest(
+            "script --seed 7",
+            fmt::format("stage {0}\\n{1}\\nswap 3 0 2 0\\nframes 25\\n{1}\\nsettle\\nstate\\n", file, between));
+    };
+    const CommandResult plain = play("");
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_THAT(
+        plain.output,
+        AllOf(HasSubstr(R"("gameState":"ThreeMatch","matchState":"Playing","step":"Wait","stage":1,"moves":29)"),
+              HasSubstr(R"("missions":[{"kind":"Orange","count":)"),
+              HasSubstr(R"("layers":[{"type":"Default_Empty","defence":-1}])"),
+              HasSubstr(R"({"item":"None","color":"None",)")));
+    EXPECT_EQ(play("shot " + (folder / "shot.png").string()).output, plain.output);
+    EXPECT_EQ(platform::LoadPng(folder / "shot.png").height, 960);
 }
 
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
