@@ -8,6 +8,7 @@
 #include "engine/WindowLoop.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "frame/SceneNames.h"
+#include "platform/About.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -57,7 +58,7 @@ void Play(const Options& options) {
 int main(int argc, char** argv) try {
     Options options;
     CLI::App commandLine("Threematch, a match-3 puzzle game.", "threematch");
-    commandLine.set_version_flag("--version", "Threematch " THREEMATCH_VERSION);
+    commandLine.set_version_flag("--version", platform::ProductName() + " " + platform::AppVersion());
     commandLine.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")->type_name("DIR");
     commandLine.add_option("--settings", options.settingsFile, "Settings to use in place of the shipped ones")
         ->type_name("FILE");

@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/draw/SpriteAtlas.h"
+#include "platform/About.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
@@ -66,7 +67,7 @@ std::optional<std::string> Application::ReadResource(const std::string& path) co
 }
 
 void Application::OpenLink(const std::string& link) const {
-    if (m_host.openLink) m_host.openLink(link);
+    if (m_host.openLink) m_host.openLink(platform::DesktopLink(link, m_host.settings));
 }
 
 void* Application::FindService(std::type_index type) const {
@@ -128,11 +129,26 @@ void Application::Draw(platform::Renderer& renderer) {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(m_isPaused, paused) == paused) return;
-    if (paused) m_input->Cancel();
-    m_audio->SetPaused(paused);
-    m_scene->ForEachRunning([paused](Component& component) { component.OnApplicationPause(paused); });
-    if (paused) m_host.preferences.Save();
+    m_isInBackground = paused;
+    AnnouncePause();
+}
+
+void Application::SetCovered(bool covered) {
+    m_isCovered = covered;
+    AnnouncePause();
+}
+
+void Application::AnnouncePause() {
+    // A component may answer a return by covering the game. All must hear of the return before they hear of that.
+    if (std::exchange(m_isAnnouncingPause, true)) return;
+    while (m_isPaused != (m_isInBackground || m_isCovered)) {
+        m_isPaused = !m_isPaused;
+        if (m_isPaused) m_input->Cancel();
+        m_audio->SetPaused(m_isPaused);
+        m_scene->ForEachRunning([this](Component& component) { component.OnApplicationPause(m_isPaused); });
+        if (m_isPaused) m_host.preferences.Save();
+    }
+    m_isAnnouncingPause = false;
 }
 
 void Application::Quit() {

@@ -99,6 +99,11 @@ public:
 
     /// Tells the scene that the application has gone to the background or has returned, as a host's event does.
     void SetPaused(bool paused);
+    /// Something of another's, such as a full-screen ad, lies over the game. The scene is told that it is paused, as in
+    /// the background, but the host goes on stepping it, since it draws that too.
+    void SetCovered(bool covered);
+    bool IsInBackground() const { return m_isInBackground; }
+    /// In the background or covered.
     bool IsPaused() const { return m_isPaused; }
     /// Tells the scene and writes the preferences: at the end of the step under way, or at once between steps.
     void Quit();
@@ -113,6 +118,7 @@ private:
 
     void* FindService(std::type_index type) const;
     void UnloadScene();
+    void AnnouncePause();
     /// Carries out the scene change or the quit that was asked for, unless a step is under way.
     void CarryOutRequests();
 
@@ -128,7 +134,10 @@ private:
     std::int64_t m_frame = 0;
     std::optional<std::string> m_nextScene;
     bool m_isStepping = false;
-    bool m_isPaused = false;
+    bool m_isInBackground = false;
+    bool m_isCovered = false;
+    bool m_isPaused = false;  ///< As the scene was last told.
+    bool m_isAnnouncingPause = false;
     bool m_wantsToQuit = false;
     bool m_hasQuit = false;
 };

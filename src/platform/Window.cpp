@@ -192,6 +192,12 @@ Renderer& Window::GetRenderer() {
     return m_state->renderer;
 }
 
+std::string Window::GraphicsVersion() const {
+    SDL_RendererInfo info{};
+    const bool isKnown = SDL_GetRendererInfo(SDL_GetRenderer(m_state->window.get()), &info) == 0;
+    return isKnown ? info.name : "";
+}
+
 int Window::Width() const {
     return m_state->PixelSize().x;
 }

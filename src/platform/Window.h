@@ -34,6 +34,8 @@ public:
     std::optional<Event> WaitEvent(std::chrono::milliseconds timeout);
 
     Renderer& GetRenderer();
+    /// What draws the window, for the player to tell support.
+    std::string GraphicsVersion() const;
 
     /// The size of the drawing area in pixels.
     int Width() const;

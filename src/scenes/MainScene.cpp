@@ -39,5 +39,6 @@ void BuildMainScene(engine::Scene& scene) {
     game.m_uiRootInfo.push_back(&AddWorldMap(canvas));
     game.m_uiRootInfo.push_back(&AddHud(canvas));
     AddWindows(canvas);
+    AddServiceDisplay(canvas);
     AddOverlays(canvas);
 }

@@ -149,7 +149,9 @@ void AdManager::LoadRewardedVideo() {
 }
 
 void AdManager::ShowRewardedVideo(const std::string& log, Action rewardSucceedCall) {
-    const Action reward = [this, rewardSucceedCall] { StartRoutine(Co_RewardSucceedCall(rewardSucceedCall)); };
+    const Action reward = [this, rewardSucceedCall] {
+        m_grant = StartRoutine(Co_RewardSucceedCall(rewardSucceedCall));
+    };
     const Action close = [this] { StartRoutine(Co_RewardCloseCall()); };
     if (HasProvider(m_rewardedVideo_Type)) {
         ShowRewardedVideoLog(log);

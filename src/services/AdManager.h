@@ -27,6 +27,8 @@ public:
     void Init();
     /// From the request for a full-screen ad until it is over.
     bool IsShowAd() const { return m_isShowAd; }
+    /// The same, and until its reward has been granted.
+    bool IsBusy() const { return m_isShowAd || m_grant.IsRunning(); }
 
     void LoadBanner();
     void BannerDestory();
@@ -80,6 +82,7 @@ private:
     Routine Co_RewardSucceedCall(Action rewardSucceedCall);
     Routine Co_RewardCloseCall();
 
+    engine::RoutineHandle m_grant;
     bool m_isShowAd = false;
     bool isPaused = false;
 };

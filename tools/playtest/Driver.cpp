@@ -4,12 +4,14 @@
 
 #include "engine/Scene.h"
 #include "frame/GameManager.h"
+#include "frame/Loading.h"
 #include "frame/windows/WindowManager.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
 #include "services/AdManager.h"
+#include "services/local/ServiceScreen.h"
 
 namespace playtest {
 namespace {
@@ -57,7 +59,7 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         m_clock.Advance(std::chrono::duration<double>(1.0 / engine::kStepsPerSecond));
         // As on a phone, time passes in the background but the game stands still.
-        if (!m_app->IsPaused()) m_app->Step();
+        if (!m_app->IsInBackground()) m_app->Step();
     }
 }
 
@@ -78,7 +80,8 @@ void Driver::Settle() {
 bool Driver::IsSettled() const {
     const GameManager* game = GameManager::Instance();
     if (!game) return engine::CurrentScene().Name() != kSplashScene;
-    if (AdManager::Instance()->IsShowAd()) return std::ranges::count(Buttons(), kCloseAdButton) > 0;
+    if (ServiceScreen::Topmost()) return true;
+    if (AdManager::Instance()->IsBusy() || Loading::Instance()->IsShown()) return false;
     const WindowManager& windows = *WindowManager::Instance();
     if (windows.IsAnimating()) return false;
     if (game->HasStartedUp() && game->IsBusy()) return false;
@@ -88,6 +91,8 @@ bool Driver::IsSettled() const {
 
 void Driver::FinishStartUp() {
     m_app->SetPaused(false);
+    while (ServiceScreen* screen = ServiceScreen::Topmost()) screen->Dismiss();
+    RunUntil([] { return !AdManager::Instance() || !AdManager::Instance()->IsBusy(); });
     if (engine::CurrentScene().Name() == kEditorScene) m_app->LoadScene(kMainScene);
 
     const auto hasStarted = [] { return GameManager::Instance() && GameManager::Instance()->HasStartedUp(); };

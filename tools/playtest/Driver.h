@@ -50,6 +50,8 @@ public:
     engine::Application& App() { return *m_app; }
     /// Moves on with the steps, and may be set.
     platform::ManualClock& Clock() { return m_clock; }
+    /// Changes take effect with the next `Restart`.
+    platform::Settings& Settings() { return m_settings; }
     /// The links that the game has asked to be opened.
     const std::vector<std::string>& OpenedLinks() const { return m_openedLinks; }
 

@@ -68,7 +68,7 @@ void Driver::Press(std::string_view name) {
 }
 
 void Driver::Point(EventType type, Vec2 pixel) {
-    if (!m_app->IsPaused()) m_app->Post({.type = type, .x = pixel.x, .y = pixel.y});
+    if (!m_app->IsInBackground()) m_app->Post({.type = type, .x = pixel.x, .y = pixel.y});
     Frames(1);
 }
 
@@ -85,7 +85,7 @@ void Driver::Drag(Vec2 fromPixel, Vec2 toPixel) {
 
 void Driver::Back() {
     for (const EventType type : {EventType::KeyDown, EventType::KeyUp}) {
-        if (!m_app->IsPaused()) m_app->Post({.type = type, .key = platform::Key::Escape});
+        if (!m_app->IsInBackground()) m_app->Post({.type = type, .key = platform::Key::Escape});
     }
     Frames(1);
 }

@@ -4,6 +4,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "services/AdManager.h"
+#include "services/local/ServiceScreen.h"
 
 void WindowManager::OnUpdate() {
     if (!engine::GetInput().WasKeyPressed(engine::Key::Escape)) return;
@@ -13,6 +14,10 @@ void WindowManager::OnUpdate() {
 }
 
 void WindowManager::OnBackKey() {
+    if (ServiceScreen* screen = ServiceScreen::Topmost()) {
+        screen->Dismiss();
+        return;
+    }
     if (m_backWindowList.empty()) {
         OnBackKeyWithoutWindow();
         return;

@@ -10,6 +10,10 @@ namespace platform {
 enum class AdFormat { Banner, MediumRectangle, Interstitial, Rewarded };
 inline constexpr int kAdFormatCount = 4;
 
+constexpr bool IsFullScreen(AdFormat format) {
+    return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
+}
+
 enum class AdNotice { Loaded, LoadFailed, DisplayFailed, RevenuePaid, RewardReceived, Hidden };
 
 /// What comes with a notice.

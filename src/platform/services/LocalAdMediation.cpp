@@ -17,10 +17,6 @@ const FormatFacts& FactsOf(AdFormat format) {
     return kFacts[static_cast<int>(format)];
 }
 
-bool IsFullScreen(AdFormat format) {
-    return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
-}
-
 }  // namespace
 
 LocalAdMediation::Status LocalAdMediation::StatusOf(AdFormat format) const {
@@ -94,10 +90,6 @@ void LocalAdMediation::Show(const std::string& unit) {
 void LocalAdMediation::Present(Slot& slot) {
     SetStatus(slot, Status::OnScreen);
     if (!std::exchange(slot.hasPaid, true)) Notify(slot, AdNotice::RevenuePaid);
-}
-
-void LocalAdMediation::SetExtraParameter(const std::string& unit, const std::string& name, const std::string& value) {
-    if (Slot* slot = Find(unit)) slot->extraParameters[name] = value;
 }
 
 void LocalAdMediation::Hide(const std::string& unit) {

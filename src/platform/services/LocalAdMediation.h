@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "platform/services/AdMediation.h"
@@ -36,7 +35,6 @@ public:
     /// Without a display no full-screen ad can appear.
     void SetDisplay(Display* display) { m_display = display; }
     Status StatusOf(AdFormat format) const;
-    bool IsMuted() const { return m_isMuted; }
     /// The rewarded video has played to its end.
     void FinishVideo();
     /// The viewer has closed the full-screen ad of that format.
@@ -44,14 +42,15 @@ public:
 
     void SetServiceKey(const std::string& key) override { m_hasKey = !key.empty(); }
     void Initialize(std::function<void()> onStarted) override;
-    void SetMuted(bool muted) override { m_isMuted = muted; }
+    /// Test ads have no sound, and only one size.
+    void SetMuted(bool /*muted*/) override {}
+    void SetExtraParameter(const std::string&, const std::string&, const std::string&) override {}
     void ShowMediationDebugger() override;
     void Subscribe(const void* listener, AdFormat format, AdNotice notice, Handler handler) override;
     void Unsubscribe(const void* listener) override;
     void Load(AdFormat format, const std::string& unit) override;
     bool IsReady(const std::string& unit) const override;
     void Show(const std::string& unit) override;
-    void SetExtraParameter(const std::string& unit, const std::string& name, const std::string& value) override;
     void Hide(const std::string& unit) override;
     void Destroy(const std::string& unit) override;
     float LayoutHeight(const std::string& unit) const override;
@@ -60,7 +59,6 @@ private:
     struct Slot {
         AdFormat format;
         std::string unit;
-        std::map<std::string, std::string> extraParameters;
         Status status = Status::Empty;
         bool showsWhenLoaded = false;
         bool hasPaid = false;  ///< A loaded ad pays once, when it is first seen.
@@ -89,7 +87,6 @@ private:
     std::vector<Subscription> m_subscriptions;
     bool m_hasKey = false;
     bool m_isStarted = false;
-    bool m_isMuted = false;
 };
 
 }  // namespace platform

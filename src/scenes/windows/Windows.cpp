@@ -4,9 +4,11 @@
 #include "frame/windows/WindowManager.h"
 #include "scenes/Look.h"
 #include "scenes/windows/EntryWindows.h"
+#include "scenes/windows/HelpPages.h"
 #include "scenes/windows/MapWindows.h"
 #include "scenes/windows/MessageWindows.h"
 #include "scenes/windows/PlayWindows.h"
+#include "scenes/windows/SettingsWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();
@@ -19,6 +21,8 @@ void AddWindows(Node& canvas) {
 
     engine::Scene& scene = canvas.GetScene();
     AddMessageWindows(scene);
+    AddSettingsWindows(scene);
+    AddHelpWindow(scene);
     AddEntryWindows(scene);
     AddPlayWindows(scene);
     AddAnimalWindows(scene);

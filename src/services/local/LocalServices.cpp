@@ -54,7 +54,7 @@ platform::GameServices& Games() {
 
 float ScreenDpi() {
     // Whatever its size, the window stands for a phone's screen.
-    constexpr float kPhoneHeightInches = 5;
+    constexpr float kPhoneHeightInches = 5.5f;
     return engine::App().ScreenSize().y / kPhoneHeightInches;
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+/// Adds the templates of the options, language, rating and game-services windows.
+void AddSettingsWindows(engine::Scene& scene);
