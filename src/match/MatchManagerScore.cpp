@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
@@ -39,6 +40,9 @@ void MatchManager::ComboPlus(bool sound) {
 }
 
 void MatchManager::ComboText() {
+    if (m_MatchState == MatchState::Playing && ComboCnt >= 4) {
+        m_gameMgr->GPGS_AchivenmentCompare(GameManager::Achivenment::Combo, ComboCnt);
+    }
     IsShowComboText = m_MatchState == MatchState::Playing && m_uiThree->SetComboText(ComboCnt);
     ComboCnt = 1;
 }

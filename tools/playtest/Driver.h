@@ -105,8 +105,6 @@ public:
     static constexpr double kPatience = 180;
 
 private:
-    static constexpr std::string_view kCloseAdButton = "CloseAd";
-
     void Launch();
     void Point(platform::Event::Type type, Vec2 pixel);
     void EnterStage(int stage);

@@ -6,7 +6,6 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "playtest/Driver.h"
-#include "services/AdManager.h"
 
 namespace playtest {
 
@@ -26,10 +25,6 @@ void Driver::StartStage(const Stage& stage) {
 void Driver::EnterStage(int stage) {
     GameManager& game = *GameManager::Instance();
     WindowManager& windows = *WindowManager::Instance();
-    while (AdManager::Instance()->IsShowAd()) {
-        Settle();
-        if (AdManager::Instance()->IsShowAd()) Press(kCloseAdButton);
-    }
     windows.CloseAll();
     game.SetGameState(GAMESTATE::ThreeMatch);
     game.GameStart(stage);
