@@ -31,6 +31,15 @@ TEST_F(ShuffleTest, ABoardThatCannotGetAMoveFailsTheStage) {
     EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
 }
 
+TEST_F(ShuffleTest, AStageThatIsHopelessFromTheStartFailsOnce) {
+    Start(StageFromRows({"R R B", "G Y R"}));
+    Match().StartGame(StageFromRows({"R G", "B Y"}));
+    game.Frames(600);
+
+    EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
+    EXPECT_EQ(Match().CountineFail, 1);
+}
+
 TEST_F(ShuffleTest, ASwapThatOnlyMakesASquareDoesNotCountAsAMove) {
     Start(StageFromRows({"R R G", "R B P", ". R O"}));
     Cell(0, 1).m_item->Switch = false;  // or it could complete the middle column

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "engine/Scene.h"
 #include "frame/GameManager.h"
 #include "support/BoardTest.h"
 
@@ -9,12 +8,6 @@ namespace {
 class StageStartTest : public BoardTest {
 protected:
     static Stage FullBoard() { return StageFromRows(Rows(9, "? ? ? ? ? ? ? ? ?")); }
-
-    void BeginAnyMove() {
-        SQR_DIR side = SQR_DIR::NONE;
-        const Board& from = *Match().GetHintBoard(side).back();
-        Swap({from.X(), from.Y()}, {from[side]->X(), from[side]->Y()});
-    }
 
     /// Restarts with the same dice, plays a little, and answers all that came of it.
     std::string RestartAndPlay() {
@@ -48,20 +41,26 @@ TEST_F(StageStartTest, ARestartAtAnyMomentOfAMoveGivesTheSameGameAsOneAtRest) {
         RulesRandom() = engine::Random(frames);
         Start(stage);
         Missions().MoveAddCnt(MissionManager::MoveAddType::Continue, 5, [] {});
-        BeginAnyMove();
+        SwapAny();
         game.Frames(frames);
         ASSERT_EQ(RestartAndPlay(), atRest) << "restarted after " << frames << " frames";
     }
 }
 
 TEST_F(StageStartTest, AStageThatIsLeftNeitherFailsNorClearsAfterwards) {
-    for (const int goal : {3, 999}) {
+    const struct {
+        int goal, moves, frames;
+        MatchState leftIn;
+    } cases[] = {
+        {999, 1, 20, MatchState::Playing}, {3, 1, 20, MatchState::Playing}, {3, 9, 240, MatchState::BonusTime}};
+    for (const auto& [goal, moves, frames, leftIn] : cases) {
         Stage stage = StageFromRows({"R R B", "G Y R"});
-        stage.limit_Move = 1;
+        stage.limit_Move = moves;
         stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, goal}};
         Start(stage);
         Swap({2, 1}, {2, 0});
-        game.Frames(20);
+        game.Frames(frames);
+        ASSERT_EQ(Match().m_MatchState, leftIn);
 
         GameManager::Instance()->GameEnd();
         game.Frames(900);
@@ -82,8 +81,9 @@ TEST_F(StageStartTest, AMissingOrBrokenStageShowsANoticeInsteadOfABoard) {
         game.Settle();
 
         EXPECT_THAT(game.Windows(), testing::Contains("notice_window"));
+        EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
         EXPECT_FALSE(Match().m_gameField->IsActive());
-        EXPECT_FALSE(GameData::SSD_Load(number));
+        EXPECT_EQ(GameManager::Instance()->m_GameData.SSD_GetData(number), StageSaveData{.m_stageIdx = number});
     }
 }
 

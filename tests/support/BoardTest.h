@@ -52,23 +52,32 @@ protected:
         })) << "the turn does not end";
     }
 
-    /// A whole move. When the board waits after it, it must be sound.
-    void Play(Point from, Point to) {
-        Swap(from, to);
-        FinishTurn();
-        if (Match().m_StepType == StepType::Wait) ExpectSoundBoard();
-    }
-
-    /// Plays the move that the hint would show.
-    void PlayAnyMove() {
+    /// Starts the swap that the hint would show.
+    void SwapAny() {
         SQR_DIR side = SQR_DIR::NONE;
         const std::vector<Board*>& cells = Match().GetHintBoard(side);
         ASSERT_FALSE(cells.empty());
         const Board& from = *cells.back();
-        Play({from.X(), from.Y()}, {from[side]->X(), from[side]->Y()});
+        Swap({from.X(), from.Y()}, {from[side]->X(), from[side]->Y()});
+    }
+
+    /// A whole move. When the board waits after it, it must be sound.
+    void Play(Point from, Point to) {
+        Swap(from, to);
+        FinishAndCheck();
+    }
+    void PlayAnyMove() {
+        SwapAny();
+        FinishAndCheck();
     }
 
     void ExpectSoundBoard() {
         EXPECT_THAT(playtest::FindLastingViolations(game), testing::IsEmpty()) << testing::PrintToString(Picture());
+    }
+
+private:
+    void FinishAndCheck() {
+        FinishTurn();
+        if (Match().m_StepType == StepType::Wait) ExpectSoundBoard();
     }
 };

@@ -22,7 +22,7 @@ constexpr float kBackdropDepth = 20;
 constexpr float kOutlineDepth = -0.008f;
 
 engine::ParticleSettings Motes() {
-    return {.frames = {engine::GetSprite("fx_sparkle"), engine::GetSprite("fx_dot"), engine::GetSprite("fx_dot")},
+    return {.frames = {engine::GetSprite("fx_sparkle"), engine::GetSprite("fx_glow")},
             .rate = 6,
             .duration = 1,
             .loops = true,

@@ -20,6 +20,8 @@ constexpr float kSecondsShown = 3;
 constexpr int kMovesForVideo = 3;
 
 void BeginPlay() {
+    // A board that can never have a move is lost while this window is still open.
+    if (MatchManager::Instance()->m_MatchState != MatchState::PrepareGame) return;
     MatchManager::Instance()->TutorialCheck();
     MatchManager::Instance()->SetMatchState(MatchState::Playing);
 }
