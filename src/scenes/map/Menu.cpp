@@ -71,8 +71,8 @@ void AddMenu(Node& root, WorldMapUI& bar) {
     auto& menu = foot.Add<MenuManager>();
     Node& swell = foot.AddChild("Swell").SetLocalPosition(0, 4);
     AddPulse(swell, 1.04f, 0.8f);
-    look::IconTextButton(swell, "Play", "icon_play", kPlayText, Hue::Green, Vec2(0), {340, 116},
-                         [&menu] { menu.StartBtn(); });
+    const Button& play = look::TextButton(swell, "Play", kPlayText, Hue::Green, Vec2(0), {340, 116}, [&menu] { menu.StartBtn(); });
+    look::CaptionOf(play).SetFontSize(56);
     look::IconButton(foot, "Exit", "icon_exit", Hue::Pink, {252, 0}, 104, [&menu] { menu.OnExitClick(); });
     AddFoldOut(foot, menu);
 }

@@ -67,8 +67,8 @@ void AddHorizon(Node& root) {
 void AddHedges(Node& root) {
     AddStrip(root, "map_hedge", anchor::kTop, -kHedgeDepth - 30);
     AddDecorations(root, anchor::kBottom,
-                   {{"map_flower_pink", {-178, 96}, 0.8f, 9, 1.3f},
-                    {"map_flower_blue", {182, 92}, 0.75f, 10, 1.1f},
+                   {{"map_flower_pink", {-290, 112}, 0.7f, 9, 1.3f},
+                    {"map_flower_blue", {290, 112}, 0.65f, 10, 1.1f},
                     {"map_lolly_pink", {-420, 80}, 1, 5, 1.7f},
                     {"map_lolly_blue", {440, 70}, 1.1f, 5, 1.5f},
                     {"map_flower_blue", {-640, 90}, 1, 9, 1.2f},
@@ -76,6 +76,8 @@ void AddHedges(Node& root) {
                     {"map_lolly_blue", {-860, 60}, 1.2f, 4, 1.9f},
                     {"map_lolly_pink", {880, 70}, 0.9f, 6, 1.6f}});
     AddStrip(root, "map_bushes", anchor::kBottom, 0);
+    // A finger that just misses the play button must not start a stage that the bushes hide.
+    root.AddChild("Thicket").SetPivot(anchor::kBottom).Stretch(anchor::kBottomLeft, anchor::kBottomRight, {0, 136}).Add<engine::HitArea>();
 }
 
 }  // namespace worldmap

@@ -11,15 +11,15 @@ namespace {
 
 /// It matches the drawing of "map_trail", which is two rows high.
 constexpr engine::LoopGridView::Layout kGrid{
-    .columns = 4, .pitch = {130, 156}, .paddingTop = 44, .paddingBottom = 250, .winds = true};
+    .columns = 4, .pitch = {130, 156}, .paddingTop = 28, .paddingBottom = 250, .winds = true};
 constexpr Color kGrass = Color::Hex(0x8fd95f);
 
 void AddStars(Node& node, StageItem& item) {
-    constexpr Vec2 kPlaces[] = {{-35, -40}, {0, -50}, {35, -40}};
+    constexpr Vec2 kPlaces[] = {{-36, -38}, {0, -48}, {36, -38}};
     item.m_StarObj = &node.AddChild("Earned");
-    for (const Vec2 at : kPlaces) look::Picture(*item.m_StarObj, "Socket", "star_small_off", at, Vec2(42));
+    for (const Vec2 at : kPlaces) look::Picture(*item.m_StarObj, "Socket", "star_small_off", at, Vec2(40));
     for (const Vec2 at : kPlaces) {
-        item.m_Stars.push_back(&look::Picture(*item.m_StarObj, "Star", "star_small_on", at, Vec2(44)).GetNode());
+        item.m_Stars.push_back(&look::Picture(*item.m_StarObj, "Star", "star_small_on", at, Vec2(42)).GetNode());
     }
 }
 
@@ -38,12 +38,12 @@ void BuildStageButton(Node& node) {
     item.m_Cover = &look::Picture(node, "Cover", "stage_locked").GetNode();
     look::Picture(*item.m_Cover, "Padlock", "padlock", {0, -42}, Vec2(42));
     AddNextMark(node, item);
-    item.m_StageNum = &look::Label(node, "Number", "", look::Outlined(look::Hue::Purple, 38), {0, 7}, {78, 52});
+    item.m_StageNum = &look::Label(node, "Number", "", look::Outlined(look::Hue::Purple, 38), {0, 7}, {72, 52});
     item.m_StageNum->SetWrapping(false);
     AddStars(node, item);
 }
 
-/// The winding trail under the buttons, with groves beside it for wide screens and a castle at its end.
+/// The winding trail under the buttons, with groves beside it for wide screens and a treasure at its end.
 void AddTrail(Node& content, int stages) {
     const int rows = stages / kGrid.columns;
     const auto middleOf = [](float row) { return -kGrid.paddingTop - (row + 0.5f) * kGrid.pitch.y; };

@@ -20,7 +20,7 @@ UI_Base& AddWorldMap(Node& canvas) {
 
     worldmap::AddHorizon(root);
     worldmap::AddStageList(root);
-    AnimalManager& parade = AddParade(root, {0, 132 - worldmap::kHedgeDepth}, 640);
+    AnimalManager& parade = AddParade(root, {0, 122 - worldmap::kHedgeDepth}, 640);
     worldmap::AddHedges(root);
     WorldMapUI& bar = worldmap::AddAssetBar(root);
     bar.m_animalManager = &parade;
