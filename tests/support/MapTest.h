@@ -7,6 +7,8 @@
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
 #include "support/GameTest.h"
+#include "match/MatchManager.h"
+#include "playtest/BoardText.h"
 
 /// An end-to-end test of a returning player, who launches the game and finds the world map.
 class MapTest : public GameTest {
@@ -24,9 +26,11 @@ protected:
         Saved().gameOption.RateRecodeChk = true;
         Relaunch();
     }
+    /// Stage 1 is a small board of the test's own.
     void Relaunch() {
         game.Restart();
         game.FinishStartUp();
+        MatchManager::Instance()->SetStandInStage(playtest::StageFromRows({"R R B", "G Y R"}));
         game.Frames(5);
     }
     /// Presses a button and waits for the windows to come to rest.

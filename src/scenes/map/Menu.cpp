@@ -12,8 +12,24 @@ namespace {
 constexpr int kPlayText = 1004;
 constexpr int kSaleText = 1251;
 
+/// Keeps its node stretched from the menu button to the farthest option, as that moves.
+class Tray final : public Component {
+public:
+    static constexpr float kWidth = 132;
+
+    explicit Tray(const MenuManager& menu) : m_menu(menu) {}
+
+    void OnLateUpdate() override {
+        const float reach = m_menu.m_OptionObjs.back()->LocalPosition().y;
+        GetNode().SetLocalPosition(0, reach / 2).SetSize(kWidth, reach + kWidth + 6);
+    }
+
+private:
+    const MenuManager& m_menu;
+};
+
 Node& AddOption(MenuManager& menu, std::string name, std::string_view icon, Action onClick) {
-    Node& node = look::RoundButton(*menu.m_Option, std::move(name), icon, Hue::Purple, Vec2(0), 100, std::move(onClick))
+    Node& node = look::IconButton(*menu.m_Option, std::move(name), icon, Hue::Blue, Vec2(0), 100, std::move(onClick))
                      .GetNode();
     menu.m_OptionObjs.push_back(&node);
     return node;
@@ -21,7 +37,7 @@ Node& AddOption(MenuManager& menu, std::string name, std::string_view icon, Acti
 
 void AddSoundOption(MenuManager& menu, int sound, std::string name, std::string_view icon, Action onClick) {
     Node& option = AddOption(menu, std::move(name), icon, std::move(onClick));
-    Node& off = look::Picture(option, "Off", "button_round_grey", Vec2(0), option.Size()).GetNode();
+    Node& off = look::Picture(option, "Off", "button_square_grey", Vec2(0), option.Size()).GetNode();
     Node& on = *option.Find("Icon");
     for (const std::string_view sprite : {icon, std::string_view("icon_off")}) {
         look::Picture(off, "Mark", sprite, on.LocalPosition(), on.Size());
@@ -33,6 +49,9 @@ void AddSoundOption(MenuManager& menu, int sound, std::string name, std::string_
 void AddFoldOut(Node& foot, MenuManager& menu) {
     constexpr Vec2 kPlace(-252, 0);
     menu.m_Option = &foot.AddChild("Options").SetLocalPosition(kPlace.x, kPlace.y).SetActive(false);
+    Node& tray = look::Panel(*menu.m_Option, "Tray", Vec2(0), Vec2(Tray::kWidth));
+    tray.Add<engine::HitArea>();
+    tray.Add<Tray>(menu);
     menu.m_OptionCoverObjs.resize(2);
     menu.m_OptionCoverObjs2.resize(2);
     AddOption(menu, "GameCenter", "icon_gamepad", [&menu] { menu.moveToGameCenter(); });

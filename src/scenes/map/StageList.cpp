@@ -11,7 +11,7 @@ namespace {
 
 /// It matches the drawing of "map_trail", which is two rows high.
 constexpr engine::LoopGridView::Layout kGrid{
-    .columns = 4, .pitch = {130, 156}, .paddingTop = 28, .paddingBottom = 250, .winds = true};
+    .columns = 4, .pitch = {130, 156}, .paddingTop = 24, .paddingBottom = 250, .winds = true};
 constexpr Color kGrass = Color::Hex(0x8fd95f);
 
 void AddStars(Node& node, StageItem& item) {

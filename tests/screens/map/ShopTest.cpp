@@ -91,7 +91,7 @@ TEST_F(ShopTest, PaysForAWholeVideoAndThenRestsAcrossARestart) {
 }
 
 TEST_F(ShopTest, BlocksTheBoardWhileItIsOpenInAStage) {
-    game.StartStage(1);
+    game.StartStage(playtest::StageFromRows({"R R B", "G Y R"}));
     WindowManager::Instance()->Open(WindowIds::shop_window);
     EXPECT_EQ(MatchManager::Instance()->m_TouchState, TouchState::NotTouch);
     game.Back();

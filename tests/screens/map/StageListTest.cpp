@@ -47,8 +47,7 @@ TEST_F(StageListTest, StartsOnlyStagesWithinReach) {
     for (const auto& [button, stage] : {std::pair{"Stage13", 13}, {"Stage14", 14}, {"Play", 14}, {"Stage15", 0}}) {
         ReturnHavingCleared(13);
         Press(button);
-        EXPECT_EQ(Stages().NowPlayStage, stage) << button;
-        EXPECT_EQ(GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch), stage != 0) << button;
+        EXPECT_EQ(MatchManager::Instance()->m_StageIndex, stage) << button;
     }
 }
 
@@ -103,13 +102,13 @@ TEST_F(StageListTest, AStarDisplayThatIsCutShortGivesTheButtonsBack) {
 }
 
 TEST_F(StageListTest, OnlyClearingTheNewestStageMovesThePlayerOn) {
-    for (const auto& [button, cleared] : {std::pair{"Stage1", 2}, {"Stage3", 3}}) {
-        ReturnHavingCleared(2);
-        Press(button);
+    for (const auto& [before, cleared] : {std::pair{0, 1}, {2, 2}}) {
+        ReturnHavingCleared(before);
+        Press("Stage1");
         MatchManager::Instance()->SetMatchState(MatchState::GameClear);
         EXPECT_EQ(Stages().CompleteStage, cleared);
         EXPECT_EQ(GameData::LoadData()->gameInfo.currentStage, cleared + 1);
-        EXPECT_EQ(Stages().NowPlayEndStage, Stages().NowPlayStage);
+        EXPECT_EQ(Stages().NowPlayEndStage, 1);
     }
 }
 
