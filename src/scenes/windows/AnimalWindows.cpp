@@ -69,6 +69,7 @@ void BuildListWindow(Node& root, AnimalListWindow& window) {
                                                  {124, -132}, {176, 64}, [&row] { row.OnClickBuy(); });
         row.m_coin = &look::CaptionOf(buy);
         row.m_buyBtn = buy.GetNode().Get<ButtonControl>();
+        row.m_buyBtn->m_disableImageColor = Color::Hex(0xb4a0b4);
         window.m_animalList.push_back(&row);
     }
 }

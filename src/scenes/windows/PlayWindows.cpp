@@ -10,6 +10,7 @@
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/PauseWindow.h"
 #include "services/AdsMediumHightController.h"
+#include "scenes/map/Animals.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void BuildPauseWindow(Node& root, PauseWindow& window) {
     auto& aboveAd = panel.Add<AdsMediumHightController>();
     aboveAd.heightHalf = panel.Size().y / 2;
     aboveAd.offset = 40;
+    AddStageAnimal(panel, {0, 306}, 1.3f, false);
 
     const auto effects =
         AddSoundSwitch(panel, "Sound", "icon_sound", 1022, 152, [&window] { window.EffectSoundSetting(); });

@@ -61,9 +61,9 @@ public:
     }
 
     void AddBundle(std::string_view picture) {
-        ShopItem& item = AddRow(190, picture, {130, 117}, -52);
-        item.coinLabel = &AddAmount(item, look::kCoins.Sized(32), {-178, -54}, 130);
-        item.GetNode().Find("Picture")->SetLocalPosition(-178, 30);
+        ShopItem& item = AddRow(190, picture, {116, 104}, -52);
+        item.coinLabel = &AddAmount(item, look::kCoins.Sized(32), {-178, -50}, 130);
+        item.GetNode().Find("Picture")->SetLocalPosition(-178, 34);
         Text** labels[] = {&item.itemLabel1, &item.itemLabel2, &item.itemLabel3};
         for (int i = 0; i < std::ssize(labels); ++i) {
             const float x = -64.f + 112.f * static_cast<float>(i);
@@ -74,9 +74,9 @@ public:
     }
 
     void AddCoinPack(std::string_view picture) {
-        ShopItem& item = AddRow(132, picture, {122, 110}, -14);
+        ShopItem& item = AddRow(132, picture, {122, 110}, -20);
         item.coinLabel = &AddAmount(item, look::kCoins, {-32, 2}, 160);
-        AddBadges(item, {156, 36});
+        AddBadges(item, {156, 30});
     }
 
 private:

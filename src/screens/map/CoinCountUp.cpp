@@ -18,7 +18,7 @@ int StepFor(int gain) {
 
 }  // namespace
 
-Routine CoinCountUp::Run(Text* label, int gain, float fontSize, float restingFontSize) {
+Routine CoinCountUp::CO_CoinAni(Text* label, int gain, float fontSize, float restingFontSize) {
     const PlayerAssetManager& assets = *PlayerAssetManager::Instance();
     m_nowCoin = SaturatingAdd(assets.GetCoin(), -std::int64_t{gain});
     m_addCoin = gain;

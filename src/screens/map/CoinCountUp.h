@@ -8,7 +8,7 @@ class CoinCountUp {
 public:
     /// Counts `gain`, which the balance already holds, with the label at `fontSize`, and leaves it at
     /// `restingFontSize`. A count that is still under way carries on with the new amount.
-    Routine Run(Text* label, int gain, float fontSize, float restingFontSize);
+    Routine CO_CoinAni(Text* label, int gain, float fontSize, float restingFontSize);
 
 private:
     int m_nowCoin = 0;  ///< Shown.

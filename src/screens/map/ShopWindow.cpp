@@ -130,7 +130,11 @@ void ShopWindow::GoldSetting(int rewardmoney) {
     if (GameManager::EqualCurrentGameState(GAMESTATE::WorldMap)) {
         WorldMapUI::instance()->m_myCoin->SetText(assets.GetCoinSting());
     }
-    StartRoutine(m_coinCount.Run(m_nowGold, rewardmoney, m_defultFontSize + kCountingFontGrowth, m_defultFontSize));
+    AddMyGold(rewardmoney);
+}
+
+void ShopWindow::AddMyGold(int gain) {
+    StartRoutine(m_coinCount.CO_CoinAni(m_nowGold, gain, m_defultFontSize + kCountingFontGrowth, m_defultFontSize));
 }
 
 std::vector<Node*> ShopWindow::ShowItemCounts() {

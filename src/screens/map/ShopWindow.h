@@ -42,6 +42,7 @@ public:
 private:
     /// Gives the labels that have changed.
     std::vector<Node*> ShowItemCounts();
+    void AddMyGold(int gain);
     Routine Co_Update();
     Routine ShowAd();
 

@@ -69,8 +69,11 @@ void WorldMapUI::ShopEvent(bool bCheck) {
 }
 
 void WorldMapUI::GoldSetting(int rewardmoney) {
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::WorldMap)) return;
-    StartRoutine(m_coinCount.Run(m_myCoin, rewardmoney, kCountingFontSize, kCoinFontSize));
+    if (GameManager::EqualCurrentGameState(GAMESTATE::WorldMap)) AddMyCoin(rewardmoney);
+}
+
+void WorldMapUI::AddMyCoin(int gain) {
+    StartRoutine(m_coinCount.CO_CoinAni(m_myCoin, gain, kCountingFontSize, kCoinFontSize));
 }
 
 void WorldMapUI::SetNotiAnimalSkin() {

@@ -46,6 +46,7 @@ private:
     friend class engine::Published<WorldMapUI>;
 
     Routine Co_AnimalManager();
+    void AddMyCoin(int gain);
     void PayForExchange();
 
     CoinCountUp m_coinCount;

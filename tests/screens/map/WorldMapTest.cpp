@@ -7,13 +7,36 @@
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
 namespace {
 
 using WorldMapTest = MapTest;
+
+TEST_F(WorldMapTest, AsksForARatingOnArrivalUnlessSomethingSpeaksAgainstIt) {
+    const auto asksOnArrival = [this] {
+        Saved().gameOption.RateRecodeChk = false;
+        GameManager::Instance()->SetGameState(GAMESTATE::Main);
+        GameManager::Instance()->SetGameState(GAMESTATE::WorldMap);
+        return WindowManager::Instance()->IsActive(WindowIds::rate_window);
+    };
+    ReturnHavingCleared(100);
+    EXPECT_FALSE(asksOnArrival());
+
+    ReturnHavingCleared(99);
+    UI_WorldMap::Instance()->isNextLevel(true);
+    EXPECT_FALSE(asksOnArrival());
+
+    Relaunch();
+    EXPECT_FALSE(Bar().m_shopEventIcon->IsActive());
+    game.Clock().Advance(std::chrono::hours(3));
+    EXPECT_FALSE(asksOnArrival()) << "in hot time";
+    EXPECT_TRUE(Bar().m_shopEventIcon->IsActive());
+
+    game.Clock().Advance(std::chrono::hours(3));
+    EXPECT_TRUE(asksOnArrival());
+}
 
 TEST_F(WorldMapTest, TheBarFollowsStarsAndReserveAndPulsesWhenTheyAreEnough) {
     ReturnHavingCleared(1);
