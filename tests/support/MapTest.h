@@ -4,11 +4,11 @@
 #include "frame/GameManager.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/time/TimeManager.h"
+#include "match/MatchManager.h"
+#include "playtest/BoardText.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
 #include "support/GameTest.h"
-#include "match/MatchManager.h"
-#include "playtest/BoardText.h"
 
 /// An end-to-end test of a returning player, who launches the game and finds the world map.
 class MapTest : public GameTest {

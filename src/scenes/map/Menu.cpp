@@ -29,8 +29,8 @@ private:
 };
 
 Node& AddOption(MenuManager& menu, std::string name, std::string_view icon, Action onClick) {
-    Node& node = look::IconButton(*menu.m_Option, std::move(name), icon, Hue::Blue, Vec2(0), 100, std::move(onClick))
-                     .GetNode();
+    Node& node =
+        look::IconButton(*menu.m_Option, std::move(name), icon, Hue::Blue, Vec2(0), 100, std::move(onClick)).GetNode();
     menu.m_OptionObjs.push_back(&node);
     return node;
 }
@@ -90,7 +90,8 @@ void AddMenu(Node& root, WorldMapUI& bar) {
     auto& menu = foot.Add<MenuManager>();
     Node& swell = foot.AddChild("Swell").SetLocalPosition(0, 4);
     AddPulse(swell, 1.04f, 0.8f);
-    const Button& play = look::TextButton(swell, "Play", kPlayText, Hue::Green, Vec2(0), {340, 116}, [&menu] { menu.StartBtn(); });
+    const Button& play =
+        look::TextButton(swell, "Play", kPlayText, Hue::Green, Vec2(0), {340, 116}, [&menu] { menu.StartBtn(); });
     look::CaptionOf(play).SetFontSize(56);
     look::IconButton(foot, "Exit", "icon_exit", Hue::Pink, {252, 0}, 104, [&menu] { menu.OnExitClick(); });
     AddFoldOut(foot, menu);

@@ -77,7 +77,10 @@ void AddHedges(Node& root) {
                     {"map_lolly_pink", {880, 70}, 0.9f, 6, 1.6f}});
     AddStrip(root, "map_bushes", anchor::kBottom, 0);
     // A finger that just misses the play button must not start a stage that the bushes hide.
-    root.AddChild("Thicket").SetPivot(anchor::kBottom).Stretch(anchor::kBottomLeft, anchor::kBottomRight, {0, 136}).Add<engine::HitArea>();
+    root.AddChild("Thicket")
+        .SetPivot(anchor::kBottom)
+        .Stretch(anchor::kBottomLeft, anchor::kBottomRight, {0, 136})
+        .Add<engine::HitArea>();
 }
 
 }  // namespace worldmap

@@ -4,13 +4,13 @@
 #include "frame/widgets/Motion.h"
 #include "match/MissionManager.h"
 #include "scenes/Look.h"
+#include "scenes/map/Animals.h"
 #include "scenes/stage/Hud.h"
 #include "scenes/windows/WindowTemplate.h"
 #include "screens/stage/ItemBuyWindow.h"
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/PauseWindow.h"
 #include "services/AdsMediumHightController.h"
-#include "scenes/map/Animals.h"
 
 namespace {
 

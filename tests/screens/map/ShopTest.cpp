@@ -54,7 +54,10 @@ TEST_F(ShopTest, ShowsSaleAmountsInPlaceOfBadgesDuringHotTime) {
 
 TEST_F(ShopTest, HidesTheRowsThatTheTableCannotFill) {
     std::vector<ShopList>& table = TableDataManager::Instance()->m_ShopList;
-    table = {{.index = 1, .saletype = 0}, {.index = 2, .saletype = 2}, {.index = 3, .saletype = 1, .price = "5 kr"}, {.index = 4, .saletype = 2}};
+    table = {{.index = 1, .saletype = 0},
+             {.index = 2, .saletype = 2},
+             {.index = 3, .saletype = 1, .price = "5 kr"},
+             {.index = 4, .saletype = 2}};
     Press("Shop");
     EXPECT_THAT(OffersShown(), ElementsAre(2, 3, 1));
     EXPECT_EQ(Row(1).payLabel->GetText(), "5 kr");
