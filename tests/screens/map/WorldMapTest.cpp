@@ -28,7 +28,7 @@ TEST_F(WorldMapTest, AsksForARatingOnArrivalUnlessSomethingSpeaksAgainstIt) {
     UI_WorldMap::Instance()->isNextLevel(true);
     EXPECT_FALSE(asksOnArrival());
 
-    Relaunch();
+    ReturnHavingCleared(99);
     EXPECT_FALSE(Bar().m_shopEventIcon->IsActive());
     game.Clock().Advance(std::chrono::hours(3));
     EXPECT_FALSE(asksOnArrival()) << "in hot time";
