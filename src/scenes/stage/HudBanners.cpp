@@ -23,6 +23,13 @@ ArchedText& AddArchedCaption(Node& parent, int wording, const engine::TextStyle&
     return arch;
 }
 
+/// Calms the board behind what is written over it.
+Node& AddShade(Node& parent) {
+    Image& shade = look::Picture(parent, "Shade", "hud_shade");
+    shade.SetColor(look::kDim.WithAlpha(0.85f));
+    return shade.GetNode();
+}
+
 void AddConfetti(Node& parent, int count, float speed) {
     parent.AddChild("Confetti")
         .Add<ParticleSystem>(engine::ParticleSettings{
@@ -51,6 +58,7 @@ void BuildComboText(Node& node) {
                                    {Hue::Purple, 0xd29bff}, {Hue::Pink, 0xff9a3c}, {Hue::Purple, 0xffc81e}};
 
     auto& combo = node.Add<ComboText>();
+    Node& shade = AddShade(node).SetLocalPosition(0, 20);
     AddConfetti(node, 16, 480);
     Node& captions = node.AddChild("Captions");
     int wording = kFirstWording;
@@ -60,7 +68,8 @@ void BuildComboText(Node& node) {
         style.footTint = Color::Hex(praise.foot);
         combo.text_ArchedText.push_back(&AddArchedCaption(captions, wording++, style, {0, 0}));
     }
-    node.Add<Animator>().AddState({.tracks = {{.node = &captions,
+    node.Add<Animator>().AddState({.tracks = {{.node = &shade, .opacity = {{0, 0}, {0.15f, 1}, {1, 1}, {1.25f, 0}}},
+{.node = &captions,
                                                .position = {{0, {0, -30}}, {1.3f, {0, 30}, Ease::OutSine}},
                                                .scale = {{0, 0.2f}, {0.3f, 1, Ease::OutBack}}}}});
 }
@@ -71,9 +80,7 @@ const Template* AddSweepingBanner(engine::Scene& scene, std::string name, int wo
     return scene.AddTemplate(std::move(name), [=](Node& node) {
         constexpr float kSweep = 0.3f;
         Node& banner = node.AddChild("Banner");
-        Image& shade = look::Picture(banner, "Shade", "halo");
-        shade.GetNode().SetLocalScale({7.5f, 3});
-        shade.SetColor(look::kDim);
+        AddShade(banner).SetLocalPosition(0, 44).SetLocalScale({1, 1.4f});
         look::Picture(banner, "Icon", icon, {0, 104}, Vec2(112));
         look::Ribbon(banner, "Ribbon", wording, hue, {0, 0}, 460).GetNode().Parent()->SetLocalScale(1.3f);
         node.Add<Animator>().AddState({
@@ -91,7 +98,7 @@ const Template* AddSweepingBanner(engine::Scene& scene, std::string name, int wo
 Node& AddStageClear(Node& root) {
     constexpr float kSeconds = 1.8f;
     Node& node = root.AddChild("StageClear").Stretch().SetActive(false);
-    look::Dim(node, look::kDim.WithAlpha(0.5f));
+    look::Dim(node, look::kDim.WithAlpha(0.72f));
 
     Image& rays = look::Picture(node, "Rays", "rays", {0, 50}, Vec2(760));
     rays.SetColor(Color::Hex(0xffe98a, 0.8f));
@@ -115,9 +122,10 @@ Node& AddSkipOverlay(Node& root) {
     Node& node = root.AddChild("MatchPause").Stretch().SetActive(false);
     node.Add<engine::HitArea>();
     // Over the buttons, which have no more use in this stage.
-    Node& plate = look::Panel(node, "Plate", {0, 0}, {hud::kColumnWidth - 4, hud::kButtonBarHeight + 2});
+    Node& plate = look::Picture(node, "Plate", "tile_purple", {0, 0}, {hud::kColumnWidth - 4, hud::kButtonBarHeight + 2}).GetNode();
     plate.Anchor(anchor::kBottom, {0, hud::kButtonBarHeight / 2 + 1});
-    Node& label = look::Label(plate, "Label", 1108, look::kHeading, {0, 4}, {520, 60}).GetNode();
+    for (const float x : {228.f, 254.f}) look::Picture(plate, "Arrow", "icon_right", {x, 4});
+    Node& label = look::Label(plate, "Label", 1108, look::Outlined(Hue::Purple, 42), {-20, 4}, {420, 60}).GetNode();
     auto& pulse = label.Add<TweenScale>();
     pulse.m_to = Vec2(1.07f);
     return node;

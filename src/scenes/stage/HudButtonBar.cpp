@@ -8,7 +8,7 @@ namespace {
 
 using look::Hue;
 
-constexpr float kSideButtonX = 262;
+constexpr float kSideButtonX = 256;
 
 Node& StandInBar(Node& node, float x) {
     return node.Anchor(anchor::kBottom, {x, hud::kButtonBarHeight / 2 + 4});

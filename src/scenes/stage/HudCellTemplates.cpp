@@ -31,8 +31,9 @@ void BuildHammer(Node& node) {
     constexpr float kStrike = 0.55f;
     const Animator::Track ring = TargetRing(node, kStrike);
     // The arm turns about the end of the handle.
-    Node& arm = node.AddChild("Arm").SetLocalPosition(-104, 56);
-    look::Picture(arm, "Hammer", hud::kBoosters[0].sprite, {44, 56}, Vec2(150));
+    Node& arm = node.AddChild("Arm").SetLocalPosition(-122, 62);
+    look::Picture(arm, "Glow", "halo", {62, 76}, Vec2(260));
+    look::Picture(arm, "Hammer", hud::kBoosters[0].sprite, {52, 66}, Vec2(180));
     node.Add<Animator>().AddState({
         .length = kStrike,
         .tracks = {ring,
@@ -45,8 +46,9 @@ void BuildHammer(Node& node) {
 
 void BuildBomb(Node& node) {
     constexpr float kStrike = 0.75f;
-    constexpr Color kHot = Color::Hex(0xff7a6a);
+    constexpr Color kHot = Color::Hex(0xffb0a0);
     const Animator::Track ring = TargetRing(node, kStrike);
+    Node& glow = look::Picture(node, "Glow", "halo", {0, 0}, Vec2(300)).GetNode();
     Node& bomb = look::Picture(node, "Bomb", hud::kBoosters[1].sprite, {0, 0}, Vec2(116)).GetNode();
     bomb.AddChild("Fuse").SetLocalPosition(38, 40).Add<ParticleSystem>(engine::ParticleSettings{
         .frames = {engine::GetSprite("fx_sparkle")},
@@ -61,7 +63,8 @@ void BuildBomb(Node& node) {
     });
     node.Add<Animator>().AddState({
         .tracks = {ring,
-                   {.node = &bomb,
+                   {.node = &glow, .opacity = {{0.15f, 0}, {0.45f, 1}}},
+{.node = &bomb,
                     .position = {{0, {6, 190}}, {0.38f, {6, 10}, Ease::OutBounce}},
                     .scale = {{0.38f, 1}, {0.5f, 1.2f}, {0.58f, 1.05f}, {kStrike, 1.55f, Ease::InQuad}},
                     .opacity = {{0, 0}, {0.08f, 1}},

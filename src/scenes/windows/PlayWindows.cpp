@@ -93,7 +93,7 @@ void BuildItemBuyWindow(Node& root, ItemBuyWindow& window) {
         look::Picture(offer, "Icon", booster.sprite, {0, 130}, Vec2(180));
         look::Label(offer, "Name", booster.name, look::kHeading, {0, -18}, {440, 48});
         look::Label(offer, "Description", booster.description, look::kBody.Sized(26).Colored(look::kSoftInk), {0, -82},
-                    {440, 76});
+                    {380, 76});
         window.itemeffectlist[i] = &offer;
     }
     const std::string pack = "×" + std::to_string(ItemBuyWindow::kPackSize);
