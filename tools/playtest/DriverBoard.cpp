@@ -6,6 +6,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "playtest/Driver.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 namespace playtest {
 
@@ -49,6 +50,7 @@ bool Driver::IsBoardWaiting() {
     if (match->m_MatchState != MatchState::Playing || !match->m_Step || match->m_StepType != StepType::Wait)
         return false;
     if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0) return false;
+    if (UI_ThreeMatch::Instance()->IsBoosterUnderWay()) return false;
     return std::ranges::none_of(match->m_ListBoard, &Board::IsDropAnim);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/Numbers.h"
 #include "frame/save/GameData.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ bool PlayerAssetManager::SubItem(int itemIdx, int subItemCount) {
 bool PlayerAssetManager::UpdateItem(int itemIdx, int updateItemCount) {
     if (!IsBooster(itemIdx)) return false;
     Set(Assets().MyItemCnt[itemIdx], updateItemCount, true);
+    if (UI_ThreeMatch* display = UI_ThreeMatch::Instance()) display->CashItemUpdate(itemIdx);
     return true;
 }
 

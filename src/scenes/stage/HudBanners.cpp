@@ -69,7 +69,7 @@ void BuildComboText(Node& node) {
         combo.text_ArchedText.push_back(&AddArchedCaption(captions, wording++, style, {0, 0}));
     }
     node.Add<Animator>().AddState({.tracks = {{.node = &shade, .opacity = {{0, 0}, {0.15f, 1}, {1, 1}, {1.25f, 0}}},
-{.node = &captions,
+                                              {.node = &captions,
                                                .position = {{0, {0, -30}}, {1.3f, {0, 30}, Ease::OutSine}},
                                                .scale = {{0, 0.2f}, {0.3f, 1, Ease::OutBack}}}}});
 }
@@ -122,7 +122,9 @@ Node& AddSkipOverlay(Node& root) {
     Node& node = root.AddChild("MatchPause").Stretch().SetActive(false);
     node.Add<engine::HitArea>();
     // Over the buttons, which have no more use in this stage.
-    Node& plate = look::Picture(node, "Plate", "tile_purple", {0, 0}, {hud::kColumnWidth - 4, hud::kButtonBarHeight + 2}).GetNode();
+    Node& plate =
+        look::Picture(node, "Plate", "tile_purple", {0, 0}, {hud::kColumnWidth - 4, hud::kButtonBarHeight + 2})
+            .GetNode();
     plate.Anchor(anchor::kBottom, {0, hud::kButtonBarHeight / 2 + 1});
     for (const float x : {228.f, 254.f}) look::Picture(plate, "Arrow", "icon_right", {x, 4});
     Node& label = look::Label(plate, "Label", 1108, look::Outlined(Hue::Purple, 42), {-20, 4}, {420, 60}).GetNode();

@@ -64,7 +64,7 @@ void BuildBomb(Node& node) {
     node.Add<Animator>().AddState({
         .tracks = {ring,
                    {.node = &glow, .opacity = {{0.15f, 0}, {0.45f, 1}}},
-{.node = &bomb,
+                   {.node = &bomb,
                     .position = {{0, {6, 190}}, {0.38f, {6, 10}, Ease::OutBounce}},
                     .scale = {{0.38f, 1}, {0.5f, 1.2f}, {0.58f, 1.05f}, {kStrike, 1.55f, Ease::InQuad}},
                     .opacity = {{0, 0}, {0.08f, 1}},

@@ -35,9 +35,9 @@ void BuildMissionWindow(Node& root, MissionWindow& window) {
         window.m_mission.push_back(&slot);
     }
 
-    look::TextButton(frame.panel, "Play", 1004, Hue::Green, {0, -142}, {260, 96}, close);
+    look::TextButton(frame.panel, "Play", 1004, Hue::Green, {66, -142}, {350, 96}, close);
     // The animal stands 130 to the left of its holder and 100 below it.
-    window.m_mask = &frame.panel.AddChild("Animal").SetLocalPosition(-66, -50);
+    window.m_mask = &frame.panel.AddChild("Animal").SetLocalPosition(-52, -92);
     const Button& video = look::IconTextButton(root, "AdMoves", "icon_video", 1116, Hue::Purple, {0, -300}, {340, 96},
                                                [&window] { window.AdView(); });
     window.m_adObject = &video.GetNode().SetActive(false);

@@ -120,7 +120,9 @@ Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item) {
     const PerBooster<const Template*> scenes{PF_Cash_Hammer, PF_Cash_Bomb, PF_Cash_Thunder};
 
     const Handle<Node> scene = &ShowPooled(scenes[index]).SetPosition(BoardToUi(board->GetNode().Position()));
+    ++m_boostersUnderWay;
     co_await Seconds(scene->Get<Animator>()->StateLength());
+    --m_boostersUnderWay;
     if (!scene) co_return;  // taken back with the stage it was meant for
 
     const PerBooster<Routine (AbilityManager::*)(Board*, Action)> abilities{

@@ -63,6 +63,7 @@ Routine UI_ThreeMatch::RetryTopBanner() {
 
 void UI_ThreeMatch::EndStage() {
     StopAllRoutines();
+    m_boostersUnderWay = 0;
     CancelTimedCalls();
     ClearMissionItemAnim();
     m_movePlusAni->KillTweens();

@@ -157,6 +157,8 @@ public:
     void CashItemSelect(CashItem c_item);
     /// Spends the selected booster on that cell.
     void CashItemUse(Board* board);
+    /// Whether one has been spent and has yet to strike.
+    bool IsBoosterUnderWay() const { return m_boostersUnderWay > 0; }
     /// Calls off the choice of a cell, for a booster or a jelly monster.
     void OnClickItemBlock();
     void JellyMon_Select(bool var);
@@ -202,5 +204,6 @@ private:
     float m_currentScore = 0;  ///< As shown.
     bool m_bScoreUpdate = false;
     std::vector<Handle<GetMissionItem>> m_loadedMissionItemTemps;
+    int m_boostersUnderWay = 0;
     int m_adRewardItem = 0;
 };

@@ -1,3 +1,5 @@
+#include "support/HudTest.h"
+
 #include "abilities/effects/ComboText.h"
 #include "engine/Scene.h"
 #include "engine/draw/Sprite.h"
@@ -6,7 +8,6 @@
 #include "frame/widgets/ArchedText.h"
 #include "screens/stage/GetMissionItem.h"
 #include "screens/stage/GoalItem.h"
-#include "support/HudTest.h"
 
 namespace {
 

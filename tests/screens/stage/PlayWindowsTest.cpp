@@ -40,7 +40,8 @@ protected:
 TEST_F(PlayWindowsTest, TheMissionWindowShowsFourGoalsAtMostAndLeavesByItself) {
     Stage stage = OneMove();
     stage.missionInfo.clear();
-    for (int kind = 1; kind <= 5; ++kind) stage.missionInfo.push_back({MissionType::OrderN, MissionKind{kind}, kind * 10});
+    for (int kind = 1; kind <= 5; ++kind)
+        stage.missionInfo.push_back({MissionType::OrderN, MissionKind{kind}, kind * 10});
     Open(stage);
 
     std::vector<std::string> goals;
@@ -87,7 +88,9 @@ TEST_F(PlayWindowsTest, TheGiftIsOfferedAfterTheFirstMoveAndPutsOneSpecialPieceO
     Choose("OK");
     game.Frames(120);
 
-    const auto isSpecial = [](const Board* cell) { return cell->m_item && cell->m_item->m_ItemType != ItemType::Normal; };
+    const auto isSpecial = [](const Board* cell) {
+        return cell->m_item && cell->m_item->m_ItemType != ItemType::Normal;
+    };
     EXPECT_EQ(std::ranges::count_if(Match().m_ListBoard, isSpecial), 1);
     EXPECT_THAT(game.Buttons(), Not(Contains("AdGift")));
 }
@@ -141,7 +144,8 @@ TEST_F(PlayWindowsTest, LeavingThroughThePauseIsOneFailedPlayAndALateRetryAlsoLe
         game.Frames(30);
 
         EXPECT_EQ(GameManager::Instance()->GetGameState(), leaving.screen);
-        EXPECT_EQ(WindowManager::Instance()->IsActive(WindowIds::mission_window), leaving.screen == GAMESTATE::ThreeMatch);
+        EXPECT_EQ(WindowManager::Instance()->IsActive(WindowIds::mission_window),
+                  leaving.screen == GAMESTATE::ThreeMatch);
         EXPECT_EQ(Saved().SSD_GetData(1).m_totalFailCnt, ++plays);
         EXPECT_EQ(Saved().SSD_GetData(1).m_failCnt, leaving.runOfFailures);
     }
