@@ -16,9 +16,9 @@ protected:
     static Stage OneMove() { return WithoutRefill({"R R B Y P", "G Y R P Y", "B G G Y G"}); }
     void MakeTheMove() { Swap({2, 1}, {2, 0}); }
 
-    /// Waits for the button to come within reach, presses it, and runs until the game has answered.
+    /// Presses a button once it stands still, and runs until the game has answered.
     void Choose(const std::string& button) {
-        game.RunUntil([&] { return std::ranges::count(game.Buttons(), button) > 0; }, 2);
+        game.Settle();
         game.Press(button);
         game.Settle();
     }

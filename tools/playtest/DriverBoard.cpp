@@ -51,7 +51,10 @@ bool Driver::IsBoardWaiting() {
         return false;
     if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0) return false;
     if (UI_ThreeMatch::Instance()->IsBoosterUnderWay()) return false;
-    return std::ranges::none_of(match->m_ListBoard, &Board::IsDropAnim);
+    // What a booster has hit is still bursting before the phase changes.
+    return std::ranges::none_of(match->m_ListBoard, [](const Board* cell) {
+        return cell->IsDropAnim || cell->IsItemBrusting || cell->IsPanelBrusting;
+    });
 }
 
 Vec2 Driver::PixelOfCell(int x, int y) {
