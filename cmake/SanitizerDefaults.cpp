@@ -13,6 +13,7 @@ const char* __lsan_default_options() {
 /// System libraries that keep caches to the end of the process in ways the leak checker cannot follow.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
            "leak:_dri.so\n"
            "leak:_mesa.so\n";
 }

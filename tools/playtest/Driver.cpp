@@ -72,7 +72,10 @@ bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Driver::Settle() {
-    if (!RunUntil([this] { return m_app->HasQuit() || IsSettled(); })) {
+    // One step more after coming to rest: a screen that has just been shown fills itself in the next.
+    bool wasSettled = true;
+    const auto staysSettled = [&] { return std::exchange(wasSettled, IsSettled()) && wasSettled; };
+    if (!RunUntil([&] { return m_app->HasQuit() || staysSettled(); })) {
         throw Failure(fmt::format("the game has not settled after {} s", kPatience));
     }
 }
