@@ -7,10 +7,7 @@
 #include "services/local/ServiceScreen.h"
 
 void WindowManager::OnUpdate() {
-    if (!engine::GetInput().WasKeyPressed(engine::Key::Escape)) return;
-    // What an ad or the busy overlay hides from the finger is out of the key's reach too: the window under it is
-    // waiting for the outcome.
-    if (!AdManager::Instance()->IsShowAd() && !Loading::Instance()->IsShown()) OnBackKey();
+    if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
 }
 
 void WindowManager::OnBackKey() {
@@ -18,6 +15,8 @@ void WindowManager::OnBackKey() {
         screen->Dismiss();
         return;
     }
+    // A window that is waiting for an ad or an outside service is out of the key's reach, as it is of the finger's.
+    if (AdManager::Instance()->IsShowAd() || Loading::Instance()->IsShown()) return;
     if (m_backWindowList.empty()) {
         OnBackKeyWithoutWindow();
         return;

@@ -5,6 +5,7 @@
 #include "scenes/windows/WindowTemplate.h"
 #include "screens/map/AgreementWindow.h"
 #include "screens/map/GameQuitWindow.h"
+#include "services/AdsMediumHightController.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ void BuildAgreement(Node& root, AgreementWindow& window) {
 
 void BuildQuit(Node& root, GameQuitWindow& window) {
     const look::WindowFrame frame = look::Window(root, {560, 500}, "", [&window] { window.KeepPlay(); });
-    // Above the middle, to leave room for the advertisement.
-    Node& panel = frame.panel.SetLocalPosition(0, 150);
+    Node& panel = frame.panel;
+    auto& aboveAd = panel.Add<AdsMediumHightController>();
+    aboveAd.heightHalf = panel.Size().y / 2;
+    aboveAd.offset = 20;
     window.m_title = &frame.title;
 
     Node& well = look::Well(panel, "Well", {0, 85}, {470, 160});
