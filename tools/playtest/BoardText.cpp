@@ -113,6 +113,12 @@ Stage StageFromRows(const Rows& rows) {
             ReadCell(cell, stage, x + MatchDefine::MaxX * y);
         }
     }
+    // The holes below an upward flow must not point back at it.
+    for (int index = MatchDefine::MaxX * static_cast<int>(rows.size()); index < MatchDefine::kCellCount; ++index) {
+        if (index >= MatchDefine::MaxX && std::ranges::count(stage.DropDirs[index - MatchDefine::MaxX], DROP_DIR::D)) {
+            stage.DropDirs[index] = {DROP_DIR::D};
+        }
+    }
     if (!stage.isUseGravity) stage.DropDirs.clear();
 
     stage.appearColor.assign(MatchDefine::MaxColor, true);
