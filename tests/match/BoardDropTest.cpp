@@ -65,9 +65,13 @@ TEST_F(BoardDropTest, TheDiagonalThatGaveLastIsAskedFirst) {
     EXPECT_EQ(Cell(1, 1).Side_Dir, SQR_DIR::TOPLEFT);
 }
 
-TEST_F(BoardDropTest, APieceWhoseWayIsTakenFromAnotherSideRegainsItsShape) {
-    // Both arrive beside the waiting cell in the same frame, and only one can go on.
-    Start(Closed({"_ R _", "G _ _", "_ _/UL #"}));
+TEST_F(BoardDropTest, APieceWhoseWayIsTakenInMidFallRegainsItsShape) {
+    Start(Closed({"R", "G", "B"}));
+    Remove(0, 1);
+    Remove(0, 2);
+    ASSERT_TRUE(game.RunUntil([] { return Cell(0, 1).m_item && !Cell(0, 1).IsDropAnim; }));
+    Cell(0, 2).GenItem(ItemType::Normal, ColorType::BLUE, false, false, false);
+    FinishTurn();
     ExpectSoundBoard();
 }
 
