@@ -7,23 +7,16 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "match/pieces/Toss.h"
 
 namespace {
 
 constexpr std::array kAdRewards{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
                                 ItemType::Rainbow};
-constexpr float kJumpTime = 0.8f;
-constexpr Vec3 kLift{0, 0, -1};
 
 /// A gift takes the colour of the plain piece that it replaces.
 ColorType ColorOfGift(ItemType type, const Board& cell) {
     return type == ItemType::Rainbow ? ColorType::None : cell.m_item->m_Color;
-}
-
-/// Scales the node to `size` on the way up, and back on the way down.
-void AddSwing(const Tween& jump, Node& node, float size) {
-    jump.Insert(0, tween::Scale(node, size, kJumpTime / 2).SetEase(Ease::OutCubic));
-    jump.Insert(kJumpTime / 2, tween::Scale(node, 1, kJumpTime / 2).SetEase(Ease::InCubic));
 }
 
 }  // namespace
@@ -49,21 +42,10 @@ Routine MatchManager::GivePiece(ItemType type) {
 Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {
     board->IsItemBrusting = board->IsDropAnim = true;
     const Handle flyer(board->CreateItem(type, color));
-    Node& node = flyer->GetNode().SetPosition(kLift);
-    const Handle shadow(flyer->CreateShadow());
-
-    const Vec3 landing = board->GetBoardPos() + kLift;
-    const Tween jump = tween::Sequence(GetNode());
-    AddSwing(jump, node, 2);
-    jump.Insert(0, tween::Jump(node, landing, 2, 1, kJumpTime));
-    if (shadow) {
-        AddSwing(jump, shadow->GetNode(), 0.8f);
-        const Vec3 behindLanding(Vec2(landing), shadow->GetNode().Position().z);
-        jump.Insert(0, tween::Move(shadow->GetNode(), behindLanding, kJumpTime).SetEase(Ease::Linear));
-    }
+    flyer->GetNode().SetPosition(Toss::kLift);
+    const Tween jump = Toss{.peakSize = 2}.Start(*flyer, *board);
     while (jump.IsActive()) co_await NextFrame();
 
-    if (shadow) shadow->DestoryShadow();
     board->GenItem(type, color, false, false, true);
     board->IsItemBrusting = board->IsDropAnim = false;
     board->IsMatchingCheck = true;

@@ -29,7 +29,8 @@ void SceneDrawer::BuildTree(const Node& root, const Camera& camera, bool isWorld
         m_masksInFront.clear();
         if (state.isMaskable) {
             for (const PlacedMask& mask : m_masks) {
-                if (!isWorld || mask.depth < state.depth) m_masksInFront.push_back(mask.area);
+                const float behind = state.depth - mask.depth;
+                if (!isWorld || (behind > 0 && behind <= mask.reach)) m_masksInFront.push_back(mask.area);
             }
         }
         m_painter.Begin(
@@ -53,7 +54,8 @@ void SceneDrawer::Collect(const Node& node, Inherited state, const Affine& proje
             m_entries.push_back({&component, state});
         } else if (typeid(component) == typeid(Mask)) {
             const auto& mask = static_cast<const Mask&>(component);
-            m_masks.push_back({(projection * state.toWorld).Bounds(mask.Area()), state.depth + mask.Depth()});
+            m_masks.push_back(
+                {(projection * state.toWorld).Bounds(mask.Area()), state.depth + mask.Depth(), mask.Reach()});
         }
     }
     for (const auto& child : node.m_children) Collect(*child, state, projection);

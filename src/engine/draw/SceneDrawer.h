@@ -37,6 +37,7 @@ private:
     struct PlacedMask {
         Rect area;  ///< Pixels.
         float depth;
+        float reach;
     };
 
     void BuildTree(const Node& root, const Camera& camera, bool isWorld);

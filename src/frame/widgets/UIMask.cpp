@@ -1,11 +1,10 @@
 #include "frame/widgets/UIMask.h"
 
 #include "engine/Input.h"
-#include "engine/draw/Mask.h"
 
 void UIMask::Build(int /*sortingOrder*/) {
     if (!m_mask) m_mask = &GetNode().Add<engine::Mask>();
-    m_mask->Set({Vec2(0), size}, -depth);
+    m_mask->Set({Vec2(0), size}, -depth, reach);
 
     if (createBoxCollider && !_thisBoxCollider) {
         _thisBoxCollider = &GetNode().AddChild("Collider");

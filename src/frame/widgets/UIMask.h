@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/draw/Mask.h"
 #include "frame/Engine.h"
-
-namespace engine {
-class Mask;
-}
 
 /// A rectangle, with its lower left corner on the node, that hides maskable things: pieces outside the field and
 /// behind holes, and the tutorial's dim where it is to have a hole.
@@ -13,10 +10,12 @@ public:
     Vec2 size{1, 1};
     /// How far in front of the node the rectangle lies.
     float depth = 1;
+    /// How far behind the rectangle things are still hidden.
+    float reach = engine::Mask::kEndless;
     /// Whether the rectangle also takes the pointer.
     bool createBoxCollider = true;
 
-    /// Applies the three settings above.
+    /// Applies the settings above.
     void Build(int sortingOrder = 0);
     /// Moves the lower left and the upper right corner by those amounts.
     void ReshapeBounds(Vec3 dMin, Vec3 dMax);

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "match/layers/Panel.h"
+#include "match/layers/ColoredPanel.h"
 
-/// A coloured ring that fills its cell until a plain piece of its colour comes by.
-class RingPanel final : public Panel {
+/// A ring that fills its cell until a plain piece of its colour comes by, which it turns into a line piece.
+class RingPanel final : public ColoredPanel {
 public:
-    ColorType m_Color = ColorType::None;
+    /// Draws in the piece of `arroundRoot`, if given. It answers at once, and removes itself when it is done.
+    void Brust(Board* arroundRoot, Answer Complete) override;
+
+private:
+    Routine Co_Brust(Board* feeder);
 };

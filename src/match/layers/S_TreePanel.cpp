@@ -1,0 +1,64 @@
+#include "match/layers/S_TreePanel.h"
+
+#include <array>
+
+#include "abilities/effects/EffectManager.h"
+#include "match/Board.h"
+#include "match/Stage.h"
+#include "match/pieces/ItemManager.h"
+
+namespace {
+
+struct Gift {
+    ItemType type;
+    ColorType color = ColorType::Rnd;
+};
+
+/// By `S_TreeItemType`.
+constexpr std::array<Gift, S_TreeData::kColumns> kGifts{{
+    {ItemType::Normal},
+    {ItemType::Line_X},
+    {ItemType::Line_Y},
+    {ItemType::Line_C},
+    {ItemType::Bomb},
+    {ItemType::Rainbow, ColorType::None},
+    {ItemType::Donut, ColorType::None},
+    {ItemType::Spiral, ColorType::None},
+    {ItemType::JellyBear},
+    {ItemType::TimeBomb},
+    {ItemType::Mystery},
+    {ItemType::Chameleon},
+    {ItemType::JellyMon},
+    {ItemType::Ghost, ColorType::None},
+    {ItemType::Key},
+}};
+
+Gift DrawGift(const S_TreeData& table, S_TreeSettingType setting) {
+    const auto row = static_cast<std::size_t>(setting);
+    int rest = RulesRandom().Range(0, table.total[row]);
+    for (int column = 0; column < S_TreeData::kColumns; ++column) {
+        rest -= table.List_Prob[row][column];
+        if (rest < 0) return kGifts[column];
+    }
+    return kGifts.front();
+}
+
+}  // namespace
+
+S_TreePanel::S_TreePanel()
+    : WearingPanel({.effect = &EffectManager::S_TreeEffect,
+                    .sound = "defense_destroy",
+                    .goalType = MissionType::OrderN,
+                    .goalKind = MissionKind::S_Tree,
+                    .shakes = true}) {}
+
+void S_TreePanel::OnHit() {
+    if (Defence == 0) ItemCreate();
+}
+
+void S_TreePanel::ItemCreate() {
+    const auto& table = m_Board->m_itemMgr->m_S_TreeData;
+    const Gift gift = table ? DrawGift(*table, m_Board->m_stage->S_Tree_SettingType) : kGifts.front();
+    m_Board->GenItem(gift.type, gift.color, false, false, false);
+    EffectManager::Instance()->BonusItemChangeEffect(m_Board->GetBoardPos());
+}

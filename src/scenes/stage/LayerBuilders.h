@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/Engine.h"
+
+class Panel;
+
+/// The layers that are more than one picture. Each builder fills the node of a template and returns its layer.
+namespace board_parts {
+
+Panel& BuildMagicColor(Node& node);
+Panel& BuildJam(Node& node);
+/// `offers` is the end of the sprite's name: "food_spiral".
+Panel& BuildCreator(Node& node, std::string_view offers);
+Panel& BuildWarpIn(Node& node);
+Panel& BuildWarpOut(Node& node);
+/// `quarter` is 'a' to 'd'.
+Panel& BuildCake(Node& node, char quarter);
+Panel& BuildJewelTree(Node& node);
+
+}  // namespace board_parts
