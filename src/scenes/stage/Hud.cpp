@@ -15,8 +15,8 @@ UI_ThreeMatch& AddHud(Node& canvas) {
     display.m_topPoint = &column.AddChild("TopPoint").Anchor(anchor::kTop, {0, -kBannerAdHeight - kTopBarHeight});
     display.m_bottomPoint =
         &column.AddChild("BottomPoint").Anchor(anchor::kBottom, {0, kButtonBarHeight + kParadeHeight});
-    Node& miniature = column.AddChild("Animals").Anchor(anchor::kBottom, {0, kButtonBarHeight}).SetLocalScale(0.5f);
-    display.m_animalManager = &AddParade(miniature, {0, 80}, 2 * kColumnWidth);
+    Node& miniature = column.AddChild("Animals").Anchor(anchor::kBottom, {0, kButtonBarHeight}).SetLocalScale(0.62f);
+    display.m_animalManager = &AddParade(miniature, {0, 80}, 1.6f * kColumnWidth);
     AddTopBar(display, column);
     AddButtonBar(display, column);
 
