@@ -19,6 +19,8 @@ using playtest::Rows, playtest::StageFromRows;
 /// A board on which no swap makes a run or a combination is shuffled as it starts, so give it one.
 class BoardTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static MatchManager& Match() { return *MatchManager::Instance(); }
     static MissionManager& Missions() { return *MissionManager::Instance(); }
     static Board& Cell(int x, int y) { return *Match().GetBoard(x, y); }

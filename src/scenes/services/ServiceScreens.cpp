@@ -89,6 +89,7 @@ void BuildAdDebugger(Node& root) {
     for (int i = 0; i < platform::kAdFormatCount; ++i) {
         const auto format = static_cast<platform::AdFormat>(i);
         AddRowHeading(*cards[i], platform::IsFullScreen(format) ? "icon_video" : "icon_page", 1181 + i, 24);
+        cards[i]->Find("Icon")->Get<Image>()->SetColor(Color::Hex(0x5db8f5));
         Text& status = look::Label(*cards[i], "Status", "", look::kCoins.Sized(30), {48, -20}, {356, 44});
         status.SetAlignment(anchor::kLeft);
         status.GetNode().Add<AdStatusLabel>(format, 1185);

@@ -40,7 +40,7 @@ Node& AddScrap(Node& parent, std::span<const std::string_view> rows, Vec2 at, fl
 }
 
 void AddSign(Node& parent, const char* icon, Vec2 at, float side) {
-    look::Picture(parent, "Sign", icon, at, Vec2(side)).SetColor(Color::Hex(0xffc94a));
+    look::Picture(parent, "Sign", icon, at, Vec2(side)).SetColor(Color::Hex(0xf0569a));
 }
 
 /// A swap that lines up three hearts, over and over.

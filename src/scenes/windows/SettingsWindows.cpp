@@ -15,8 +15,8 @@ using look::Hue;
 
 /// Names only, so that it reads the same in every language.
 constexpr const char* kCredits =
-    "\nSDL · OpenAL Soft · Pango · Cairo · FriBidi · OpenSSL · libzip · stb · GLM · fmt · nlohmann/json · CLI11\n\n"
-    "Quicksand · Nanum · Noto · WenQuanYi · FluidR3";
+    "SDL · OpenAL Soft · Pango · Cairo\nFriBidi · OpenSSL · libzip · stb\nGLM · fmt · nlohmann/json · CLI11\n"
+    "Quicksand · Nanum · Noto\nWenQuanYi · FluidR3";
 
 void BuildAbout(Node& root, OptionWindow& window) {
     Node& about = look::Dim(root).GetNode();

@@ -1,0 +1,181 @@
+#include "frame/Loading.h"
+#include "frame/data/TableDataManager.h"
+#include "frame/windows/NoticeWindow.h"
+#include "screens/map/StageItemManager.h"
+#include "services/GPGS_Manager.h"
+#include "services/ServiceTest.h"
+#include "services/local/ServiceScreen.h"
+
+namespace {
+
+using Request = platform::LocalGameServices::Request;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+
+class GameServicesTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        game.Settings().Set("gameServices.snapshotFolder", (home / "shared").string());
+        Relaunch();
+    }
+
+    static std::string Wording(int number) { return TableDataManager::Instance()->GetLocalizeText(number); }
+    std::filesystem::path SnapshotFile() const { return home / "shared" / "vb_sd.snapshot"; }
+
+    /// Presses "Save" or "Load" in the options, confirms, and gives the notice that follows.
+    std::string UseCloud(const std::string& button) {
+        WindowManager& windows = *WindowManager::Instance();
+        windows.CloseAll();
+        Press({"Menu", "Settings", button, "OK"});
+        EXPECT_FALSE(Loading::Instance()->IsShown());
+        EXPECT_THAT(game.Windows(), ElementsAre("option_window", "notice_window"));
+        return windows.GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->GetText();
+    }
+
+    /// Goes on as another installation, which has only the snapshot folder in common with this one.
+    void Reinstall() {
+        game.App().Quit();
+        std::filesystem::remove_all(home / "data");
+        game.Restart();
+        Relaunch();
+    }
+
+    static void MakeProgress(int coins) {
+        Saved().gameInfo.currentStage = 13;
+        Saved().gameAsset.MyGold = coins;
+        Saved().SSD_GetData(12).SetBestScore(4321, false);
+        Saved().SaveData();
+    }
+};
+
+TEST_F(GameServicesTest, ProgressSavedInOneInstallationLoadsInAnother) {
+    MakeProgress(777);
+    const std::string progress = json::Write(Saved());
+    EXPECT_EQ(UseCloud("Save"), Wording(192));
+    const std::string snapshot = platform::ReadFile(SnapshotFile()).value();
+    EXPECT_THAT(snapshot, HasSubstr(R"("BestScore":0}},"stageSaveDatas":[{"m_stageIdx":1,)"));
+
+    Reinstall();
+    ASSERT_EQ(Coins(), 0);
+    Saved().SSD_GetData(3).SetBestScore(99, true);
+    EXPECT_EQ(UseCloud("Load"), Wording(195));
+    EXPECT_EQ(json::Write(Saved()), progress);
+    EXPECT_EQ(StageItemManager::Instance()->CompleteStage, 12);
+
+    Relaunch();
+    EXPECT_EQ(Coins(), 777);
+    EXPECT_EQ(Saved().SSD_GetData(12).m_bestScore, 4321);
+}
+
+TEST_F(GameServicesTest, TheLaterOfTwoConflictingSavesWinsWhateverTheTimeOfDay) {
+    const auto saveAt = [&](int day, int hour, int coins) {
+        using namespace std::chrono;
+        game.Clock().Set(sys_days(2030y / April / day) + hours(hour));
+        Reinstall();
+        MakeProgress(coins);
+        UseCloud("Save");
+    };
+    saveAt(1, 23, 100);
+    saveAt(3, 1, 300);
+    saveAt(2, 23, 200);
+    UseCloud("Load");
+    EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(GameServicesTest, EachFailedRequestShowsItsNoticeAndCode) {
+    const struct {
+        Request request;
+        const char* button;
+        std::string notice;
+    } cases[] = {
+        {Request::SignIn, "Save", "GooglePlayGames Login Error"},
+        {Request::OpenSnapshot, "Save", Wording(193) + "1011"},
+        {Request::CommitSnapshot, "Save", Wording(193) + "1012"},
+        {Request::OpenSnapshot, "Load", Wording(196) + "1021"},
+        {Request::ReadSnapshot, "Load", Wording(196) + "1022"},
+    };
+    for (const auto& [request, button, notice] : cases) {
+        Services().games.failing = {request};
+        EXPECT_EQ(UseCloud(button), notice);
+    }
+    EXPECT_FALSE(std::filesystem::exists(SnapshotFile()));
+
+    Services().games.failing = {};
+    platform::WriteFileWhole(home / "shared", "a file where the folder should be");
+    EXPECT_EQ(UseCloud("Save"), Wording(193) + "1012");
+}
+
+TEST_F(GameServicesTest, AMissingOrDamagedSnapshotChangesNothing) {
+    MakeProgress(777);
+    const auto stored = [&] { return platform::ReadFile(home / "data" / "preferences.json").value(); };
+    const std::string before = stored();
+    EXPECT_EQ(UseCloud("Load"), Wording(196) + "1022");
+
+    const std::string header = "{\"playedTime\":1}\n";
+    for (const std::string& content :
+         {std::string("garbage"), header + R"({"gameData":{"gameInfo":)",
+          header + R"({"stageSaveDatas":[{"m_stageIdx":12}]})",
+          header + R"({"gameData":{},"stageSaveDatas":[{"m_stageIdx":12},{"m_stageIdx":"x"}]})"}) {
+        platform::WriteFileWhole(SnapshotFile(), content);
+        EXPECT_EQ(UseCloud("Load"), Wording(196) + "1022") << content;
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(Coins(), 777);
+}
+
+TEST_F(GameServicesTest, LeavingTheOptionsDuringTheSignInHidesTheOverlay) {
+    Services().games.failing = {Request::SignIn};
+    Press({"Menu", "Settings", "Save"});
+    game.Press("OK");
+    game.Frames(120);
+    ASSERT_TRUE(Loading::Instance()->IsShown());
+    game.Back();
+    game.Frames(30);
+    EXPECT_FALSE(Loading::Instance()->IsShown());
+    EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
+TEST_F(GameServicesTest, ASaveAskedForWhileSignedOutFollowsOnlyASuccessfulSignIn) {
+    const auto save = [&] {
+        GPGS_Manager::Instance()->OpenSavedGame("vb_sd", GPGS_Manager::SaveGameType::Save, false, true,
+                                                LoadingType::Circle);
+        game.Frames(120);
+    };
+    Services().games.failing = {Request::SignIn};
+    save();
+    EXPECT_FALSE(std::filesystem::exists(SnapshotFile()));
+    Services().games.failing = {};
+    save();
+    EXPECT_TRUE(std::filesystem::exists(SnapshotFile()));
+    EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
+TEST_F(GameServicesTest, AchievementsAndScoresWaitForTheSignInAndThenShowOnTheirScreens) {
+    const auto report = [](int stage) {
+        GameManager::Instance()->GPGS_AchivenmentCompare(GameManager::Achivenment::StageClear, stage);
+        GameManager::Instance()->GPGS_LeaderBoardUpdate(GameManager::LeaderBoard::BsetStage, stage);
+    };
+    const auto textsOnScreen = [] {
+        Names texts;
+        ServiceScreen::Topmost()->GetNode().ForEachNode([&](Node& node) {
+            if (const Text* text = node.Get<Text>()) texts.push_back(text->GetText());
+        });
+        return texts;
+    };
+    report(99);
+    EXPECT_EQ(Saved().gameAchivenment.ClearStageIndex, 0);
+
+    Press({"Menu", "GameCenter", "Achievements"});
+    EXPECT_THAT(textsOnScreen(), testing::Contains("0/11"));
+    game.Back();
+    EXPECT_THAT(game.Windows(), ElementsAre("game_center_window"));
+    for (const int stage : {25, 25, 7}) report(stage);
+
+    Relaunch();
+    EXPECT_EQ(Saved().gameAchivenment.ClearStageIndex, 4);
+    Press({"Menu", "GameCenter", "Achievements"});
+    EXPECT_THAT(textsOnScreen(), testing::IsSupersetOf({"4/11", "Next goal: 30"}));
+    Press({"Close", "Leaderboards"});
+    EXPECT_THAT(textsOnScreen(), testing::Contains("25"));
+}
+
+}  // namespace
