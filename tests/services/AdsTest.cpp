@@ -1,4 +1,4 @@
-#include "engine/ui/Button.h"
+#include "engine/Scene.h"
 #include "frame/time/TimeManager.h"
 #include "screens/map/StageItemManager.h"
 #include "services/AdManager.h"

@@ -31,7 +31,7 @@ protected:
 TEST_F(AnalyticsTest, APlayedStageReportsItsEndInOrder) {
     Relaunch();
     Stage stage = SmallStage();
-    stage.missionInfo = {{MissionType::Order_N, MissionKind::Red, 3}};
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
     stage.limit_Move = 2;
     stage.scoreStar2 = 1;
     stage.scoreStar3 = 1'000'000;

@@ -1,6 +1,5 @@
 #include "engine/Input.h"
 #include "frame/GameManager.h"
-#include "frame/Loading.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "services/AdManager.h"
@@ -15,8 +14,8 @@ void WindowManager::OnBackKey() {
         screen->Dismiss();
         return;
     }
-    // A window that is waiting for an ad or an outside service is out of the key's reach, as it is of the finger's.
-    if (AdManager::Instance()->IsShowAd() || Loading::Instance()->IsShown()) return;
+    // A window that is waiting for an ad is out of the key's reach, as it is of the finger's.
+    if (AdManager::Instance()->IsShowAd()) return;
     if (m_backWindowList.empty()) {
         OnBackKeyWithoutWindow();
         return;

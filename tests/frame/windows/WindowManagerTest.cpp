@@ -163,7 +163,6 @@ TEST_F(Windows, TheBusyOverlayCoversThem) {
     Open<NoticeWindow>(notice_window);
     Loading::Instance()->SetShow(true);
     EXPECT_THAT(game.Buttons(), IsEmpty());
-    game.Back();
     Loading::Instance()->SetShow(false);
     EXPECT_THAT(game.Buttons(), ElementsAre("Close", "OK"));
 }
