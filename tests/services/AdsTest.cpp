@@ -160,6 +160,9 @@ TEST_F(AdsTest, ReturningToAStageShowsADueInterstitialAndThenThePauseWindow) {
                                                   R"(@revenue{"source":"admob_sdk","amount":0.0,"currency":"exact",)"
                                                   R"("network":"local","callback":{"network":"local"}})",
                                                   R"(@ad_revenue{"place":"test_interstitial"})"));
+            game.Swap(2, 1, 2, 0);
+            game.Frames(120);
+            EXPECT_EQ(MovesLeft(), SmallStage().limit_Move) << "the board takes swaps through the ad";
             Press({"CloseAd"});
         }
         EXPECT_THAT(game.Windows(), ElementsAre("pause_window"));

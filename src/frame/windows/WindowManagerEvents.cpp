@@ -49,7 +49,8 @@ void WindowManager::OnReturn() {
     if (isInStage && MatchManager::Instance()->m_MatchState != MatchState::Playing) return;
 
     const Action pauseTheStage = [this, isInStage] {
-        if (isInStage) Open(WindowIds::pause_window);
+        // A cascade that was under way goes on behind the ad, and may have ended the stage.
+        if (isInStage && MatchManager::Instance()->m_MatchState == MatchState::Playing) Open(WindowIds::pause_window);
     };
     if (ads.IsInterstitial()) {
         ads.ShowInterstitial(pauseTheStage);
