@@ -102,12 +102,12 @@ TEST_F(PackTest, EdgesAreRepeatedIntoTheMargin) {
 
 TEST_F(PackTest, FullPagesOverflowAndLargeSpritesStandAlone) {
     std::string body = Square("large", "#f00", 501);
-    for (int i = 0; i < 5; ++i) body += Square(fmt::format("tile{}", i), "#00f", 500);
+    for (int i = 0; i < 17; ++i) body += Square(fmt::format("tile{}", i), "#00f", 500);
     PutSheet("map/a.svg", body);
     Pack();
     std::map<std::string, int> spritesOnPage;
     for (const auto& [name, entry] : index) ++spritesOnPage[entry.page];
-    EXPECT_EQ(spritesOnPage, (std::map<std::string, int>{{"map-0.png", 1}, {"map-1.png", 4}, {"map-2.png", 1}}));
+    EXPECT_EQ(spritesOnPage, (std::map<std::string, int>{{"map-0.png", 1}, {"map-1.png", 16}, {"map-2.png", 1}}));
     EXPECT_EQ(index["large"].pageWidth, 1006);
     EXPECT_EQ(Picture::Load(resources / "Art" / index["large"].page).Width(), 1006);
 }
@@ -142,7 +142,7 @@ TEST_F(PackTest, FaultsNameTheirFileAndLine) {
         {Square("twice", "#f00") + Square("twice", "#f00"), "\"twice\" is used twice"},
         {Square("a", "url(#nowhere)"), "\"nowhere\""},
         {Square("a_{color}", "#f00"), "one plain word"},
-        {Square("a", "#f00", 1023), "data-scale"},
+        {Square("a", "#f00", 2047), "data-scale"},
         {Square("a", "#f00", 0), "above 0"},
         {R"(<symbol id="a" viewBox="0 0 4 4" width="4px" height="4"/>)", "width"},
         {R"(<symbol id="a" viewBox="0 0 4 4" width="4" height="4" data-border="3 0 3 0"/>)", "data-border"},

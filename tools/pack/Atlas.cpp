@@ -9,7 +9,8 @@
 namespace pack {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Large enough for all that is on the board, so that the board is one draw call however its sprites are mixed.
+constexpr int kPageSide = 4096;
 constexpr int kLargestSide = kPageSide - 2 * kSpriteMargin;
 constexpr int kLargestSharedSide = 1000;
 
