@@ -20,6 +20,7 @@ UI_ThreeMatch& AddHud(Node& canvas) {
     AddTopBar(display, column);
     AddButtonBar(display, column);
 
+    display.m_scorePanel = &root.AddChild("ScorePanel").Stretch();
     display.m_objPanel = &root.AddChild("ObjectPanel").Stretch();
     AddCellTemplates(display);
     AddBanners(display, root);

@@ -77,6 +77,7 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(Vec3 target, int index, MissionK
 Handle<GetMissionItem> UI_ThreeMatch::TakeMissionItem(std::string_view spriteName, Vec3 place) {
     auto* icon = ShowPooled(PF_GetMissionItem).Get<GetMissionItem>();
     icon->SetSprite(spriteName).GetNode().SetPosition(place);
+    icon->OnLateUpdate();  // a new copy is drawn once before its hooks run
     return m_loadedMissionItemTemps.emplace_back(icon);
 }
 

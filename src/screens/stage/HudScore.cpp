@@ -67,7 +67,8 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
     const auto entry = static_cast<std::size_t>(type);
     const ScoreTextSettting& setting = m_ScoreTextSetting[entry < m_ScoreTextSetting.size() ? entry : 0];
 
-    Node& node = ShowPooled(PF_ScoreText).SetPosition(BoardToUi(pos));
+    Node& node = *ObjectPool::Instance()->GetObject(PF_ScoreText, *m_scorePanel);
+    node.SetLocalScale(1).SetPosition(BoardToUi(pos));
     Text& text = *node.Get<Text>();
     text.SetText(std::to_string(Score));
     text.SetColor(setting.color);

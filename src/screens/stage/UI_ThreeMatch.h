@@ -42,6 +42,8 @@ public:
     Node* m_bottomPoint = nullptr;
     /// The parent of everything that the display takes from the pool.
     Node* m_objPanel = nullptr;
+    /// Except for the floating scores, which would cost a draw call each in among the flying icons.
+    Node* m_scorePanel = nullptr;
     /// Hidden for good when there are any.
     Button* m_editStartButton = nullptr;
     Button* m_editEndButton = nullptr;
