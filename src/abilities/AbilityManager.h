@@ -83,7 +83,7 @@ public:
     /// A random cell with a plain piece at rest; null when there is none.
     Board* GetGhostTargetBoard() const;
 
-    // Boosters. The caller starts the routine, which does all its work in its first step.
+    // Boosters. The caller starts the routine, which does all its work in one step, as soon as no swap is sliding.
 
     Routine Hammer(Board* board, Action complete = {});
     Routine CrossBomb(Board* board, Action complete = {});
@@ -157,6 +157,8 @@ private:
 
     void Land(const Flight& flight);
     Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
+
+    Routine BeginBooster(Board* board);
 
     // A pair's wind-up. Only the last may be given a piece that has gone.
     static void CombineEffect(Item* itemA, Item* itemB);

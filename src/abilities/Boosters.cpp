@@ -6,8 +6,16 @@
 #include "match/layers/RingPanel.h"
 #include "match/pieces/Item.h"
 
-Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
+// The board takes swaps while the display plays a booster's scene. Pieces must not trade cells while they burst, so a
+// swap that is sliding finishes first, and no other begins until the board has settled.
+Routine AbilityManager::BeginBooster(Board* board) {
+    while (m_MatchMgr->isSwitching) co_await NextFrame();
+    if (m_MatchMgr->m_StepType == StepType::Wait) ResumeMatching();
     Impact(*board);
+}
+
+Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
+    co_await BeginBooster(board);
     if (RingPanel* ring = board->IsRingBoard ? board->GetPanel<RingPanel>() : nullptr) {
         ring->Brust(nullptr, [this, board, ring](bool, Panel*) {
             board->IsRingBoard = false;
@@ -22,8 +30,8 @@ Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
 }
 
 Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
+    co_await BeginBooster(board);
     const ColorType color = PieceColor(*board);
-    Impact(*board);
     board->Brust(false, 0, true, false);
     Ability_LineX(board, color);
     Ability_LineY(board, color);
@@ -32,8 +40,8 @@ Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
 }
 
 Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/) {
+    co_await BeginBooster(board);
     const ColorType color = PieceColor(*board);
-    Impact(*board);
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!CanStrike(*cell, color)) continue;
         cell->Brust(false, 0, true, false);

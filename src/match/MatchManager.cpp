@@ -91,7 +91,8 @@ void MatchManager::SetStep(StepType step) {
 }
 
 Board* MatchManager::GetNormalItemBoard() const {
-    const std::vector<Board*> candidates = PlainCells(m_ListBoard);
+    std::vector<Board*> candidates = PlainCells(m_ListBoard);
+    std::erase_if(candidates, [](const Board* cell) { return cell->IsItemBrusting; });
     return candidates.empty() ? nullptr : RulesRandom().Pick(candidates);
 }
 

@@ -33,7 +33,7 @@ Figure ButterflyFigure() {
                      .rotation = {{0, 0}, {0.8f, 4}, {1.7f, -3}, {2.4f, 0}}}}};
     const SkeletonData::Animation play{
         .name = "play",
-        .motions = {{.bone = "wings", .scale = {{0, {1.08f, 1}}, {0.18f, {0.4f, 1.08f}}, {0.42f, {1.08f, 1}}}},
+        .motions = {{.bone = "wings", .scale = {{0, {1.08f, 1}}, {0.18f, {0.55f, 1.08f}}, {0.42f, {1.08f, 1}}}},
                     {.bone = "body", .position = {{0, {0, 0}}, {0.18f, {0, 2}}, {0.42f, {0, 0}}}},
                     {.bone = "load", .scale = {{0, 1.25f}, {0.21f, 1.4f}, {0.42f, 1.25f}}}}};
 

@@ -127,7 +127,8 @@ Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem c_item) {
 
     const PerBooster<Routine (AbilityManager::*)(Board*, Action)> abilities{
         &AbilityManager::Hammer, &AbilityManager::CrossBomb, &AbilityManager::ColorThunder};
-    StartRoutine((AbilityManager::Instance()->*abilities[index])(board, {}));
+    AbilityManager& manager = *AbilityManager::Instance();
+    manager.StartRoutine((manager.*abilities[index])(board, {}));
     ObjectPool::Instance()->Restore(*scene);
     ++m_cashUseCnt[index];
 }
