@@ -46,11 +46,11 @@ protected:
         for (PanelType type : types) rows.insert(rows.begin(), {type, solid ? &block : &open});
     }
 
-private:
     static std::vector<std::string> CellsOf(const std::string& row) {
         std::istringstream text(row);
         return {std::istream_iterator<std::string>(text), {}};
     }
 
+private:
     std::ptrdiff_t m_columns = 0;
 };

@@ -9,11 +9,15 @@ public:
     /// Turns the handle once round.
     void AddAction() override;
 
+    /// Runs once, when all the stage's layers are in place, and turns the outlet towards the cell that it feeds.
+    void OnLateUpdate() override;
+
     // Set by the template
 
     UIMask* ui_mask = nullptr;
     SpriteRenderer* sr_handle = nullptr;
     float rotation = -360;
+    std::vector<Node*> m_signs;  ///< On the picture; they stay upright.
 
 private:
     Tween m_turn;

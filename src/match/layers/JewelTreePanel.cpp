@@ -33,10 +33,6 @@ void JewelTreePanel::Brust(Board* /*arroundRoot*/, Answer Complete) {
 
 Routine JewelTreePanel::Co_Process(Answer Complete) {
     IsProcess = true;
-    // A booster that hits only the tree bursts nothing that would start the turn, and the gifts may make matches.
-    MatchManager& match = *m_Board->m_matchMgr;
-    if (match.m_StepType == StepType::Wait) match.SetStep(StepType::Matching);
-
     GrowJewel();
     co_await Seconds(0.3f);
     if (JewelCnt == Stage::kJewelCount) co_await Harvest();

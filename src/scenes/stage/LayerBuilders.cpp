@@ -36,7 +36,7 @@ constexpr float kWarpOutSliceFront = -0.03f;
 template <std::derived_from<WarpPanel> Kind>
 Panel& BuildWarp(Node& node, std::string_view sprite, float maskBottom, float sliceFront) {
     auto& warp = AddLayer<Kind>(node, {GetSprite(sprite)});
-    warp.Particle = &spray::Add(node, spray::Sparkles(6, 40));
+    warp.Particle = &spray::Add(node, spray::Sparkles(3, 36, Color::Hex(0xbff3ff)));
     warp.m_mask = &AddCellMask(node);
     warp.m_mask->GetNode().SetLocalPosition(-kCell / 2, maskBottom);
     warp.m_mask->depth = Kind::kMaskDepth - sliceFront;
@@ -88,9 +88,22 @@ Panel& BuildJam(Node& node) {
     return jam;
 }
 
-Panel& BuildCreator(Node& node, std::string_view offers) {
-    auto& creator = AddLayer<CreatorPanel>(node, {GetSprite(fmt::format("panel_creator_{}", offers))});
-    creator.sr_handle = &AddPicture(creator.m_SpriteRender->GetNode(), "Handle", GetSprite("creator_handle"));
+Panel& BuildCreator(Node& node, std::string_view offer, std::string_view secondOffer) {
+    const bool isMixed = !secondOffer.empty();
+    auto& creator =
+        AddLayer<CreatorPanel>(node, {GetSprite(fmt::format("creator_body_{}", isMixed ? "mixed" : offer))});
+    Node& body = creator.m_SpriteRender->GetNode();
+    const auto addSign = [&](std::string_view name, float x, float size) {
+        Node& sign = AddPicture(body, "Sign", GetSprite(fmt::format("creator_sign_{}", name))).GetNode();
+        creator.m_signs.push_back(&sign.SetLocalPosition(x, 0.08f).SetLocalScale(size));
+    };
+    if (isMixed) {
+        addSign(offer, -0.14f, 0.75f);
+        addSign(secondOffer, 0.14f, 0.75f);
+    } else {
+        addSign(offer, 0, 1);
+    }
+    creator.sr_handle = &AddPicture(body, "Handle", GetSprite("creator_handle"));
     creator.sr_handle->GetNode().SetLocalPosition(0, -0.2f);
     creator.ui_mask = &AddCellMask(node);
     return creator;

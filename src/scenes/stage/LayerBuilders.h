@@ -11,8 +11,8 @@ namespace board_parts {
 
 Panel& BuildMagicColor(Node& node);
 Panel& BuildJam(Node& node);
-/// `offers` is the end of the sprite's name: "food_spiral".
-Panel& BuildCreator(Node& node, std::string_view offers);
+/// With the sign of what it offers, or of two things: "food", "spiral", "time_bomb" or "key".
+Panel& BuildCreator(Node& node, std::string_view offer, std::string_view secondOffer);
 Panel& BuildWarpIn(Node& node);
 Panel& BuildWarpOut(Node& node);
 /// `quarter` is 'a' to 'd'.

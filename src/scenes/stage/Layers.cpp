@@ -44,8 +44,8 @@ Panel& BuildHole(Node& node) {
     return hole;
 }
 
-Builder Creator(std::string_view offers) {
-    return [offers](Node& node) -> Panel& { return BuildCreator(node, offers); };
+Builder Creator(std::string_view offer, std::string_view secondOffer = {}) {
+    return [=](Node& node) -> Panel& { return BuildCreator(node, offer, secondOffer); };
 }
 
 Builder Cake(char quarter) {
@@ -117,12 +117,12 @@ std::vector<LayerRow> LayerRows() {
         {Creator_Food, kSolid, 0, Creator("food")},
         {Creator_Sprial, kSolid, 0, Creator("spiral")},
         {Creator_TimeBomb, kSolid, 0, Creator("time_bomb")},
-        {Creator_Food_Sprial, kSolid, 0, Creator("food_spiral")},
-        {Creator_Food_TimeBomb, kSolid, 0, Creator("food_time_bomb")},
-        {Creator_Sprial_TimeBomb, kSolid, 0, Creator("spiral_time_bomb")},
+        {Creator_Food_Sprial, kSolid, 0, Creator("food", "spiral")},
+        {Creator_Food_TimeBomb, kSolid, 0, Creator("food", "time_bomb")},
+        {Creator_Sprial_TimeBomb, kSolid, 0, Creator("spiral", "time_bomb")},
         {Creator_Key, kSolid, 0, Creator("key")},
-        {Creator_Key_Food, kSolid, 0, Creator("key_food")},
-        {Creator_Key_TimeBomb, kSolid, 0, Creator("key_time_bomb")},
+        {Creator_Key_Food, kSolid, 0, Creator("key", "food")},
+        {Creator_Key_TimeBomb, kSolid, 0, Creator("key", "time_bomb")},
     };
 }
 

@@ -69,6 +69,12 @@ TEST_F(SceneDrawerTest, MasksCutOnlyMaskableThingsBehindThem) {
     EXPECT_NEAR(DrawnArea(), 10000 - 2500 - 300, 1);
     square.SetLocalDepth(-1);
     EXPECT_NEAR(DrawnArea(), 10000, 1);
+
+    Mask& slice = World().AddChild("slice").Add<Mask>();
+    slice.Set({{0, 0}, {1, 1}}, -1.5f, 0.4f);
+    EXPECT_NEAR(DrawnArea(), 10000, 1);
+    slice.Set({{0, 0}, {1, 1}}, -1.5f, 0.6f);
+    EXPECT_NEAR(DrawnArea(), 10000 - 2500, 1);
 }
 
 TEST_F(SceneDrawerTest, AClippingNodeKeepsItsChildrenInside) {
