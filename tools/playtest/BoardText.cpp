@@ -22,18 +22,6 @@ constexpr std::string_view kKindMarks = "f-|x*@";
 // From the enumerator 0 on.
 constexpr std::string_view kSideLetters = "UDLR!";
 
-template <NamedEnum T>
-T FromShortName(const std::string& name) {
-    std::vector<int> fitting;
-    for (const EnumEntry& entry : NamesOf(T{})) {
-        if (entry.name.size() < name.size() || strncasecmp(entry.name.data(), name.data(), name.size()) != 0) continue;
-        if (entry.name.size() == name.size()) return static_cast<T>(entry.value);
-        fitting.push_back(entry.value);
-    }
-    if (fitting.size() != 1) throw std::invalid_argument(fmt::format("{} names fit \"{}\"", fitting.size(), name));
-    return static_cast<T>(fitting.front());
-}
-
 template <class T>
 T FromLetter(std::string_view letters, const std::string& letter) {
     return static_cast<T>(letters.find(letter) + 1);
@@ -99,6 +87,17 @@ std::string CellAsText(const Board& cell) {
 }
 
 }  // namespace
+
+int ValueOfShortName(EnumTable table, const std::string& name) {
+    std::vector<int> fitting;
+    for (const EnumEntry& entry : table) {
+        if (entry.name.size() < name.size() || strncasecmp(entry.name.data(), name.data(), name.size()) != 0) continue;
+        if (entry.name.size() == name.size()) return entry.value;
+        fitting.push_back(entry.value);
+    }
+    if (fitting.size() != 1) throw std::invalid_argument(fmt::format("{} names fit \"{}\"", fitting.size(), name));
+    return fitting.front();
+}
 
 Stage StageFromRows(const Rows& rows) {
     Stage stage;

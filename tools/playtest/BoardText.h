@@ -24,6 +24,14 @@ namespace playtest {
 
 using Rows = std::vector<std::string>;
 
+/// The enumerator whose name is `name` or alone begins with it, in any case. Throws `std::invalid_argument` otherwise.
+int ValueOfShortName(EnumTable table, const std::string& name);
+
+template <NamedEnum T>
+T FromShortName(const std::string& name) {
+    return static_cast<T>(ValueOfShortName(NamesOf(T{}), name));
+}
+
 /// A stage with those cells in its top left corner and holes elsewhere. All six colours are in play, plain pieces
 /// refill every column, and there are 30 moves for a goal of 999 orange pieces.
 /// Throws `std::invalid_argument` for a cell that cannot be read.
