@@ -5,10 +5,10 @@
 
 #include "frame/data/DataManager.h"
 #include "platform/Png.h"
-#include "playtest/BoardText.h"
+#include "platform/Window.h"
 #include "screens/map/AgreementWindow.h"
+#include "support/BoardTest.h"
 #include "support/DataApp.h"
-#include "support/GameTest.h"
 #include "support/UdpPeer.h"
 #include "support/VirtualDisplay.h"
 
@@ -65,6 +65,37 @@ TEST_F(Programs, ARealClickInAResizedWindowAcceptsTheAgreementForGood) {
 
     const CommandResult again = Playtest("script --data-dir " + data.string(), "settle\\nstate\\n");
     EXPECT_THAT(again.output, AllOf(HasSubstr("\"windows\""), Not(HasSubstr("agreement_window"))));
+}
+
+using RealWindow = BoardTest;
+
+TEST_F(RealWindow, ADragThatMatchesSpendsAMoveAndARefusedOneSlidesBack) {
+    const VirtualDisplay display;
+    platform::Window window("Threematch", 540, 960);
+    const Rows rows = {"R R G R", "B B Y B"};
+    Start(WithoutRefill(rows));
+    const int moves = MovesLeft();
+    const auto drag = [&](Point from, Point to) {
+        const Vec2 start = game.PixelOfCell(from.x, from.y);
+        const Vec2 end = game.PixelOfCell(to.x, to.y);
+        RunCommand(fmt::format(
+            "xdotool search --sync --onlyvisible --name Threematch mousemove --window %1 {:.0f} {:.0f} mousedown 1 "
+            "mousemove --window %1 {:.0f} {:.0f} mouseup 1",
+            start.x, start.y, end.x, end.y));
+        ASSERT_TRUE(Eventually([&] {
+            while (const std::optional<platform::Event> event = window.PollEvent()) game.App().Post(*event);
+            game.Frames(1);
+            return Match().isSwitching;
+        }));
+        FinishTurn();
+    };
+
+    drag({0, 0}, {0, 1});
+    EXPECT_EQ(Picture(), rows);
+    EXPECT_EQ(MovesLeft(), moves);
+    drag({3, 1}, {2, 1});
+    EXPECT_EQ(Picture(), (Rows{"_ _ _ R", "R R G Y"}));
+    EXPECT_EQ(MovesLeft(), moves - 1);
 }
 
 TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {

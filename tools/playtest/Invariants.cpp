@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/draw/SpriteRenderer.h"
 #include "match/Board.h"
@@ -15,7 +15,6 @@
 #include "match/pieces/MysteryItem.h"
 #include "match/pieces/SpiralItem.h"
 #include "match/pieces/TimeBombItem.h"
-#include "playtest/Driver.h"
 
 namespace playtest {
 namespace {
@@ -121,6 +120,11 @@ std::vector<std::string> FindLastingViolations(Driver& game) {
         found = FindViolations();
     }
     return found;
+}
+
+void ExpectNoViolations(Driver& game) {
+    const std::vector<std::string> found = FindLastingViolations(game);
+    if (!found.empty()) throw Violation(fmt::format("{}", fmt::join(found, "; ")));
 }
 
 }  // namespace playtest

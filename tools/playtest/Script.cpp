@@ -6,6 +6,7 @@
 
 #include "frame/Numbers.h"
 #include "match/StageValidation.h"
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/StageFiles.h"
 
@@ -67,6 +68,10 @@ void RunCommand(Driver& driver, const std::string& command, Arguments arguments,
     } else if (const auto plain = kWithoutArguments.find(command); plain != kWithoutArguments.end()) {
         arguments.None();
         (driver.*plain->second)();
+    } else if (command == "autoplay") {
+        arguments.None();
+        Bot(driver, driver.App().GetHost().seed).PlayUntilDecided();
+        driver.Settle();
     } else if (command == "frames") {
         driver.Frames(arguments.Numbers(1)[0]);
     } else if (command == "stage") {

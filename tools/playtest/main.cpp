@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "frame/Numbers.h"
 #include "platform/Log.h"
+#include "playtest/BotReport.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/StageFiles.h"
@@ -31,6 +33,20 @@ platform::UtcTime ParseTime(const std::string& text) {
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
     if (!end || *end) throw CLI::ValidationError("--now", "expected a time such as 2030-03-05T12:00:00Z");
     return platform::UtcTime(std::chrono::seconds(timegm(&time)));
+}
+
+/// "3-7", or "3" for one stage.
+std::vector<int> ParseStages(const std::string& text) {
+    constexpr int kLargest = 9999;
+    const std::size_t dash = text.find('-');
+    const std::optional<int> first = ParseNumber<int>(text.substr(0, dash));
+    const std::optional<int> last = dash == std::string::npos ? first : ParseNumber<int>(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first || *last > kLargest) {
+        throw CLI::ValidationError("--stages", "expected a range of stages such as 1-10");
+    }
+    std::vector<int> stages;
+    for (int stage = *first; stage <= *last; ++stage) stages.push_back(stage);
+    return stages;
 }
 
 void AddScriptCommand(CLI::App& program) {
@@ -64,6 +80,24 @@ void AddCheckCommand(CLI::App& program) {
     });
 }
 
+void AddBotCommand(CLI::App& program) {
+    const auto order = std::make_shared<BotOrder>();
+    CLI::App& command = *program.add_subcommand("bot", "Has the bot play stages, and prints a line for each");
+    command
+        .add_option_function<std::string>(
+            "--stages", [=](const std::string& text) { order->stages = ParseStages(text); }, "The stages to play")
+        ->type_name("A-B");
+    command.add_option("FILE", order->files, "Plain JSON stage files to play");
+    command.add_option("--runs", order->runs, "Plays of each stage")->type_name("N")->check(CLI::Range(1, 1'000'000));
+    command.add_option("--seed", order->seed, "Of the first run; the others count on from it")->type_name("S");
+    command.add_option("--jobs", order->jobs, "Processes to play in")->type_name("J")->check(CLI::Range(1, 256));
+    command.add_flag("--random", order->isRandom, "Picks any legal move");
+    command.callback([=] {
+        if (order->stages.empty() && order->files.empty()) throw CLI::RequiredError("--stages or a FILE");
+        if (!ReportBotPlays(*order, std::cout, std::cerr)) throw Failure("not every play was sound");
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -72,6 +106,7 @@ int main(int argc, char** argv) try {
     program.require_subcommand(1);
     AddScriptCommand(program);
     AddCheckCommand(program);
+    AddBotCommand(program);
     CLI11_PARSE(program, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -1,0 +1,113 @@
+#include <csignal>
+
+#include "playtest/Bot.h"
+#include "playtest/Trials.h"
+#include "playtest/Workers.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+using namespace playtest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Stage WithGoal(Stage stage, MissionInfo goal) {
+    stage.missionInfo = {goal};
+    stage.isOrderSMission = goal.type == MissionType::OrderS;
+    stage.isWaferMission = goal.type == MissionType::Wafer;
+    stage.isFoodMission = goal.type == MissionType::Food;
+    stage.isBearMission = goal.type == MissionType::Bear;
+    stage.isJamMission = goal.type == MissionType::Jam;
+    return stage;
+}
+
+using BotTest = BoardTest;
+
+TEST_F(BotTest, PicksTheMoveThatServesTheGoals) {
+    using enum MissionKind;
+    using Type = MissionType;
+    struct Case {
+        const char* what;
+        Rows top;
+        MissionInfo goal;
+        int row;  ///< Of the swap.
+    };
+    // With nothing to gain above, it takes the match in the bottom row, which stirs up more pieces.
+    const Case cases[] = {
+        {"nothing", {"R R G R", "Y P O Y"}, {Type::OrderN, Green, 9}, 4},
+        {"a colour", {"R R G R", "Y P O Y"}, {Type::OrderN, Red, 9}, 0},
+        {"a wafer", {"R+wafer R G R", "Y P O Y"}, {Type::Wafer, Wafer, 0}, 0},
+        {"bread beside", {"R R G R", "+bread P O Y"}, {Type::OrderN, Bread, 0}, 0},
+        {"a cracker of the colour", {"R R G R", "+cracker1 P O Y"}, {Type::OrderN, Cracker, 0}, 0},
+        {"jam", {"R+jam R G R", "Y P O Y"}, {Type::Jam, Jam, 0}, 0},
+        {"a line that reaches it", {"R R| G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 0},
+        {"a line that does not", {"R R- G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 4},
+        {"a combination", {"R| Y- G R", "Y P O Y"}, {Type::OrderS, Line_Line, 1}, 0},
+    };
+    for (const Case& test : cases) {
+        Rows rows = test.top;
+        rows.insert(rows.end(), {"P O Y P", "O Y P O", "B B G B"});
+        Start(WithGoal(StageFromRows(rows), test.goal));
+        const Move move = Bot(game, 1).Choose(BoardView::OfRunningStage());
+        EXPECT_EQ(PointOf(move.from).y, test.row) << test.what;
+        EXPECT_EQ(PointOf(move.to).y, test.row) << test.what;
+    }
+}
+
+TEST_F(BotTest, KnowsExactlyTheSwapsThatTheGameLetsStand) {
+    const Stage stage = WithoutRefill({"R R G @", "R B R Yf", "G R+lolly B* B+ice_", "B G G R"});
+    Start(stage);
+    const std::vector<Move> legal = LegalMoves(BoardView::OfRunningStage());
+    for (int i = 0; i < 12; ++i) {
+        for (const auto& [from, to] : {std::pair{Point{i % 3, i / 3}, Point{i % 3 + 1, i / 3}},
+                                       std::pair{Point{i / 3, i % 3}, Point{i / 3, i % 3 + 1}}}) {
+            Start(stage);
+            Swap(from, to);
+            FinishTurn();
+            const bool isListed = std::ranges::any_of(
+                legal, [&](const Move& move) { return PointOf(move.from) == from && PointOf(move.to) == to; });
+            EXPECT_EQ(isListed, MovesLeft() < stage.limit_Move) << from.x << from.y << " to " << to.x << to.y;
+        }
+    }
+}
+
+TEST_F(BotTest, ReportsABrokenInvariant) {
+    Start(StageFromRows({"R R G R", "Y P O Y"}));
+    Cell(3, 1).m_item->GetNode().SetLocalScale(0.5f);
+    EXPECT_THAT([&] { Bot(game, 1).PlayUntilDecided(); }, testing::ThrowsMessage<Violation>(HasSubstr("cell 3 1")));
+}
+
+TEST(Trials, TheBotBeatsChanceAndPlaysAlikeInAnyProcess) {
+    Stage stage = StageFromRows(Rows(6, "? ? ? ? ? ?"));
+    stage.limit_Move = 8;
+    std::vector<Trial> trials;
+    for (const Bot::Style style : {Bot::Style::Greedy, Bot::Style::Random}) {
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            trials.push_back({.record = std::make_shared<Stage>(stage), .seed = seed, .style = style});
+        }
+    }
+    for (Trial& trial : trials) trial.playsToTheWindow = false;
+    std::map<Bot::Style, int> left;
+    const std::vector<Outcome> outcomes = PlayAll(trials, 2, [&](const Trial& trial, const Outcome& outcome) {
+        EXPECT_EQ(outcome.ending, Outcome::Ending::Lost) << outcome.fault;
+        EXPECT_EQ(outcome.movesUsed, 8);
+        left[trial.style] += outcome.goalsLeft.at(0);
+    });
+    EXPECT_LT(left[Bot::Style::Greedy], left[Bot::Style::Random]);
+    const Outcome again = Play(trials[3]);
+    EXPECT_EQ(again.score, outcomes[3].score);
+    EXPECT_EQ(again.frames, outcomes[3].frames);
+}
+
+TEST(Workers, ACrashSpoilsOnlyItsOwnTask) {
+    std::vector<std::string> results;
+    const auto task = [](std::size_t number) {
+        if (number == 1) std::raise(SIGKILL);
+        return std::to_string(number);
+    };
+    RunInWorkers(4, 2, task,
+                 [&](const WorkResult& result) { results.push_back(result.isDone ? result.text : "lost"); });
+    EXPECT_THAT(results, ElementsAre("0", "lost", "2", "3"));
+}
+
+}  // namespace
