@@ -11,7 +11,11 @@
 #include "match/GravityDisplayer.h"
 #include "match/pieces/Item.h"
 #include "match/pieces/ItemManager.h"
+#include "match/steps/BearSteps.h"
+#include "match/steps/ConveyerBeltStep.h"
+#include "match/steps/IceCreamStep.h"
 #include "match/steps/MatchingStep.h"
+#include "match/steps/RecolorSteps.h"
 #include "match/steps/TimeBombStep.h"
 #include "match/steps/TurnEndSteps.h"
 #include "match/steps/WaitStep.h"
@@ -57,6 +61,12 @@ void MatchManager::OnStart() {
     m_DicStep[StepType::Shuffling] = std::make_unique<ShufflingStep>();
     m_DicStep[StepType::Matching] = std::make_unique<MatchingStep>();
     m_DicStep[StepType::TimeBomb] = std::make_unique<TimeBombStep>();
+    m_DicStep[StepType::IceCream] = std::make_unique<IceCreamStep>();
+    m_DicStep[StepType::ConveyerBelt] = std::make_unique<ConveyerBeltStep>();
+    m_DicStep[StepType::Chameleon] = std::make_unique<ChameleonStep>();
+    m_DicStep[StepType::MagicColor] = std::make_unique<MagicColorStep>();
+    m_DicStep[StepType::BearJump] = std::make_unique<BearJumpStep>();
+    m_DicStep[StepType::BearSpawn] = std::make_unique<BearSpawnStep>();
     m_DicStep[StepType::Mission] = std::make_unique<MissionStep>();
     m_DicStep[StepType::Clear] = std::make_unique<ClearStep>();
     m_DicStep[StepType::Fail] = std::make_unique<FailStep>();

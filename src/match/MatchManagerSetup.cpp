@@ -36,10 +36,10 @@ void MaskBeyondEdges(Board& cell) {
 void ConveyerBeltAddSetting() {
     for (ConveyerBeltPanel* start : Board::ListConveyerBeltPanel) {
         if (start->m_ConveyerBeltInfo.Type != ConveyerBeltType::Start) continue;
-        for (const ConveyerBeltPanel* end : Board::ListConveyerBeltPanel) {
+        for (ConveyerBeltPanel* end : Board::ListConveyerBeltPanel) {
             const ConveyerBeltInfo& info = end->m_ConveyerBeltInfo;
             if (info.Type == ConveyerBeltType::End && info.WaropIndex == start->m_ConveyerBeltInfo.WaropIndex) {
-                start->m_EndBoard = end->m_Board;
+                start->SetEnd(*end);
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "match/layers/CakePanel.h"
 #include "match/pieces/Item.h"
 #include "match/pieces/ItemManager.h"
+#include "match/pieces/JellyMon.h"
 #include "match/pieces/RainbowItem.h"
 #include "match/steps/BaseStep.h"
 #include "screens/map/AnimalGetWindow.h"
@@ -107,6 +108,7 @@ void MatchManager::StopStage() {
     CreateCnt = 0;
     BaseStep::isItemStep = false;
     RainbowItem::m_BurstCount = 0;
+    JellyMon::JellyMon_Fly = false;
     CakePanel::CakePanelAbility = false;
     Item::SwitchStart = Item::SwitchingTouch = false;
     SwitchingApply.Clear();

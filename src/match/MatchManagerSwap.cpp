@@ -138,5 +138,6 @@ void MatchManager::SpendMove() {
     m_itemMgr->Key_IntervalApply();
     SwitchingApply();
     BaseStep::isItemStep = true;
+    BaseStep::lastObstacleStep = StepType::TimeBomb;
     m_HintBoard = -1;
 }

@@ -1,7 +1,9 @@
 // The moves left, and playing on after a failure.
 
+#include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "match/pieces/TimeBombItem.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -9,6 +11,19 @@ namespace {
 constexpr int kMovesAtWarning = 5;
 constexpr int kContinueMoves = 5;
 constexpr float kSecondsPerAddedMove = 0.15f;
+
+/// The offer for a bomb that ran out adds to every counter; the other only lets each last for the added moves.
+void DelayTimeBombs(const MatchManager& match, bool isForBombs) {
+    for (const Board* cell : match.m_ListBoard) {
+        auto* bomb = dynamic_cast<TimeBombItem*>(cell->m_item);
+        if (!bomb) continue;
+        if (isForBombs) {
+            bomb->TimeBombCnt(bomb->TimeBombCnt() + kContinueMoves);
+        } else if (bomb->TimeBombCnt() < kContinueMoves) {
+            bomb->TimeBombCnt(kContinueMoves);
+        }
+    }
+}
 
 }  // namespace
 
@@ -46,6 +61,7 @@ void MissionManager::ContinueBonus(GameContinueType continueType) {
     const int gifts = static_cast<int>(continueType) - static_cast<int>(first);
     const Action playOn = [=, this] {
         IsTimeBombOver = false;
+        DelayTimeBombs(*Matchmgr, isForBombs);
         Matchmgr->Continue_BonusItem(gifts, [this] { Matchmgr->SetMatchState(MatchState::Playing); });
     };
     const int add = isForBombs ? kContinueMoves - m_stage->limit_Move : kContinueMoves;

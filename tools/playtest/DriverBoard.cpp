@@ -5,6 +5,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/pieces/JellyMon.h"
 #include "playtest/Driver.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
@@ -49,7 +50,7 @@ bool Driver::IsBoardWaiting() {
     if (!match || !GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return false;
     if (match->m_MatchState != MatchState::Playing || !match->m_Step || match->m_StepType != StepType::Wait)
         return false;
-    if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0) return false;
+    if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0 || JellyMon::JellyMon_Fly) return false;
     if (UI_ThreeMatch::Instance()->IsBoosterUnderWay()) return false;
     // What a booster has hit is still bursting before the phase changes.
     return std::ranges::none_of(match->m_ListBoard, [](const Board* cell) {

@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/layers/ConveyerBeltPanel.h"
+#include "match/layers/IceCreamPanel.h"
 #include "match/pieces/ChameleonItem.h"
 #include "match/pieces/DonutItem.h"
 #include "match/pieces/FoodItem.h"
@@ -47,6 +50,9 @@ public:
         CheckCount<MysteryItem>("mystery pieces");
         CheckCount<SpiralItem>("spirals");
         CheckCount<TimeBombItem>("time bombs");
+        CheckLayerCount<IceCreamPanel>("ice-cream blocks");
+        CheckLayerCount<IceCreamCreatorPanel>("ice-cream creators");
+        CheckBelts();
         CheckForStrays();
         return std::move(m_found);
     }
@@ -89,8 +95,27 @@ private:
     void CheckCount(std::string_view name) {
         const auto onBoard = std::ranges::count_if(
             m_match.m_ListBoard, [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_item) != nullptr; });
-        if (onBoard == Kind::m_Count) return;
-        m_found.push_back(fmt::format("{} {} are counted, but {} are on the board", Kind::m_Count, name, onBoard));
+        Compare(name, Kind::m_Count, onBoard);
+    }
+
+    template <class Kind>
+    void CheckLayerCount(std::string_view name) {
+        const auto onBoard = std::ranges::count_if(m_match.m_ListBoard,
+                                                   [](const Board* cell) { return cell->GetPanel<Kind>() != nullptr; });
+        Compare(name, Kind::m_Count, onBoard);
+    }
+
+    void Compare(std::string_view name, int counted, std::ptrdiff_t onBoard) {
+        if (onBoard == counted) return;
+        m_found.push_back(fmt::format("{} {} are counted, but {} are on the board", counted, name, onBoard));
+    }
+
+    void CheckBelts() {
+        for (const ConveyerBeltPanel* belt : Board::ListConveyerBeltPanel) {
+            ReportIf(belt->m_moveAnimator1->IsRunning() || belt->m_moveAnimator2->IsRunning(), *belt->m_Board,
+                     "its belt is still running");
+            ReportIf(belt->m_Board->CoveyerItem.Get() != nullptr, *belt->m_Board, "a piece is still parked");
+        }
     }
 
     void CheckForStrays() {

@@ -1,5 +1,7 @@
 #include "match/pieces/Figure.h"
 
+#include <array>
+
 #include "engine/animation/Skeleton.h"
 
 namespace figure {
@@ -11,6 +13,12 @@ void Reset(Skeleton& body, Skeleton* twin) {
     if (!twin) return;
     twin->GetNode().SetActive(false);
     twin->ClearTracks();
+}
+
+void Dress(Skeleton& body, std::string_view base, int index) {
+    constexpr std::array kColorSkins{"red", "yellow", "green", "blue", "purple", "orange"};
+    body.SetSkin(base);
+    if (index >= 0 && index < std::ssize(kColorSkins)) body.AddSkin(kColorSkins[index]);
 }
 
 void ShowAsShadow(Skeleton& body, Skeleton& twin) {

@@ -3,6 +3,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "match/pieces/JellyMon.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -17,7 +18,7 @@ const engine::ResetOnUnload kReset([] {
 
 bool Item::IsTouchAllowed() {
     const MatchManager& match = *MatchManager::Instance();
-    return match.m_MatchState == MatchState::Playing && match.m_StepType == StepType::Wait &&
+    return match.m_MatchState == MatchState::Playing && match.m_StepType == StepType::Wait && !JellyMon::JellyMon_Fly &&
            !engine::GetInput().IsPointerOverUi();
 }
 
@@ -60,4 +61,5 @@ void Item::OnPointerEnter(const engine::PointerEvent& /*event*/) {
 void Item::OnPointerUp(const engine::PointerEvent& /*event*/) {
     // Wherever and whenever the finger lifts, the drag is over: the next touch must not finish it.
     SwitchStart = false;
+    if (m_MatchMgr->m_TouchState == TouchState::JellyMonDrop && Swap_A == this) JellyMon::JellyMonDrop(m_Board);
 }

@@ -1,14 +1,21 @@
 #include "match/steps/BaseStep.h"
 
+#include <algorithm>
+
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "match/layers/RingPanel.h"
 #include "match/pieces/FoodItem.h"
+#include "match/pieces/JellyBearItem.h"
+#include "match/steps/BearSteps.h"
 
 namespace {
 
-const engine::ResetOnUnload kReset([] { BaseStep::isItemStep = false; });
+const engine::ResetOnUnload kReset([] {
+    BaseStep::isItemStep = false;
+    BaseStep::lastObstacleStep = StepType::TimeBomb;
+});
 
 bool CanFeed(const Board* feeder, const RingPanel& ring) {
     return Board::FindMatches_Color_Check(ring.m_Color, feeder) && feeder->m_item->m_ItemType == ItemType::Normal;
@@ -34,12 +41,25 @@ BaseStep::BaseStep() : MatchMgr(MatchManager::Instance()), MissionMgr(MissionMan
 
 bool BaseStep::SpecialItmeStep_Before() {
     if (isItemStep) return false;
-    MatchMgr->SetStep(StepType::Mission);
+    if (JellyBearItem::m_Count > 0 && MissionMgr->GetMissionLeftCnt(MissionType::Bear, MissionKind::Bear) <= 0) {
+        static_cast<BearJumpStep&>(*MatchMgr->m_DicStep.at(StepType::BearJump)).ReplaceBear([this] {
+            // Unless a late burst has sent the turn back to matching, which comes through the gate again.
+            if (MatchMgr->m_Step == this) SpecialItemStep_After();
+        });
+    } else {
+        SpecialItemStep_After();
+    }
     return true;
 }
 
 void BaseStep::SpecialItemStep_After() {
     MatchMgr->SetStep(StepType::Mission);
+}
+
+bool BaseStep::IsBoardStill() const {
+    return std::ranges::none_of(MatchMgr->m_ListBoard, [](const Board* cell) {
+        return cell->IsItemBrusting || cell->PanelBrustingCount > 0 || cell->IsDropAnim;
+    });
 }
 
 void BaseStep::CheckFood() {

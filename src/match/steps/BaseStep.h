@@ -23,11 +23,15 @@ public:
 
     /// The turn was started by a swap. Obstacles act on such turns only.
     static inline bool isItemStep = false;
+    /// On such a turn, the last phase in which they have acted.
+    static inline StepType lastObstacleStep = StepType::TimeBomb;
 
 protected:
     /// The gate before the obstacle phases. True when it has handed the turn on, and the caller must return at once.
     bool SpecialItmeStep_Before();
     void SpecialItemStep_After();
+    /// Nothing falls or bursts.
+    bool IsBoardStill() const;
     /// Takes the food that has reached an exit.
     void CheckFood();
     /// Lets each ring pull in a piece of its colour.

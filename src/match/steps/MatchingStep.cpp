@@ -18,10 +18,6 @@ const engine::ResetOnUnload kReset([] {
     MatchingStep::MatchCount = 0;
 });
 
-bool IsBusy(const Board* cell) {
-    return cell->IsItemBrusting || cell->PanelBrustingCount > 0 || cell->IsDropAnim;
-}
-
 bool IsDueForCheck(const Board* cell) {
     return cell->IsMatchingCheck && !cell->IsDropAnim && !cell->IsItemBrusting && cell->IsNowItemMatch();
 }
@@ -44,7 +40,7 @@ void MatchingStep::Step_Process() {
         MatchMgr->ComboPlus(true);
         MissionMgr->SequenceInit();
     }
-    if (std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy)) CloseTurn();
+    if (IsBoardStill()) CloseTurn();
 }
 
 void MatchingStep::Drop() {

@@ -6,6 +6,7 @@
 #include "match/steps/BaseStep.h"
 
 class Board;
+class JellyMon;
 
 /// The cascade: in every step pieces fall, the cells that have changed are searched for matches, and these burst, each
 /// leaving the special piece that its shape earns. It hands over when nothing falls or bursts any more.
@@ -37,8 +38,14 @@ private:
     void SetSpecailItem(Board* bd, ItemType type);
     /// The cell of the match that receives its special piece; null when none can.
     Board* FindReceiver(Board* bd) const;
-    /// Lets the pieces of the match fly together.
+    /// Lets the pieces of the match fly into its hungry jelly monster, or else together at `bd`, which is null for a
+    /// plain match.
     void SetSpecialEffect(Board* bd);
+    /// The match's first jelly monster, unless that is full.
+    JellyMon* FindEater() const;
+    void Feed(JellyMon& monster, Board* bd);
+    /// Recolours jelly monsters that make a match among themselves, which would never burst.
+    void SetJellyMonCheck();
 
     // The other cells of the row, the column and the square through the cell under test.
     std::vector<Board*> list_x;

@@ -7,6 +7,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "match/pieces/JellyMon.h"
 #include "match/steps/MatchingStep.h"
 
 namespace {
@@ -26,8 +27,19 @@ bool IsGathered(const Board& cell) {
 Item* LiftCopy(Board& cell) {
     cell.m_item->SetDestroyTime(kSlowDestroySeconds, false);
     Item* copy = cell.CreateItem(cell.m_item->m_ItemType, cell.m_item->m_Color);
+    copy->Copy(cell.m_item);
     copy->GetNode().SetPosition(cell.GetBoardPos() + kTowardsViewer);
     return copy;
+}
+
+void GiveBack(const std::vector<Handle<Item>>& copies) {
+    for (const Handle<Item>& copy : copies) {
+        if (copy) copy->Destroy();
+    }
+}
+
+bool HoldsJellyMon(const Board* cell) {
+    return cell->m_item->m_ItemType == ItemType::JellyMon;
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ Board* MatchingStep::FindReceiver(Board* bd) const {
 }
 
 void MatchingStep::SetSpecialEffect(Board* bd) {
+    if (JellyMon* monster = FindEater()) return Feed(*monster, bd);
     if (!bd) return;
     EffectManager* effects = EffectManager::Instance();
     for (const Board* cell : list_x) effects->ItemSpecialEffect(cell->m_item->GetNode().Position());
@@ -101,8 +114,46 @@ void MatchingStep::SetSpecialEffect(Board* bd) {
     }
     gathering.AppendInterval(0.1f).OnComplete([effects, bd, copies = std::move(copies)] {
         effects->ItemChangeEffect(bd->GetBoardPos());
-        for (const Handle<Item>& copy : copies) {
-            if (copy) copy->Destroy();
-        }
+        GiveBack(copies);
     });
+}
+
+JellyMon* MatchingStep::FindEater() const {
+    const auto first = std::ranges::find_if(list_x, HoldsJellyMon);
+    auto* monster = first == list_x.end() ? nullptr : static_cast<JellyMon*>((*first)->m_item);
+    return monster && !monster->m_IsFull() ? monster : nullptr;
+}
+
+void MatchingStep::Feed(JellyMon& monster, Board* bd) {
+    EffectManager* effects = EffectManager::Instance();
+    if (list_x.size() > 3) {
+        for (const Board* cell : list_x) effects->ItemSpecialEffect(cell->m_item->GetNode().Position());
+    }
+    monster.Animation_play();
+    SetJellyMonCheck();
+
+    const Vec3 mouth = monster.GetNode().Position();
+    const Tween meal = tween::Sequence(MatchMgr->GetNode());
+    std::vector<Handle<Item>> copies;
+    for (Board* cell : list_x) {
+        if (!cell->IsNowItemDrop() || HoldsJellyMon(cell)) continue;
+        monster.EatCount();
+        Node& morsel = copies.emplace_back(LiftCopy(*cell))->GetNode();
+        meal.Insert(0, tween::Scale(morsel, 1.5f, 0.1f))
+            .Insert(0.15f, tween::Move(morsel, mouth, 0.25f).SetEase(Ease::InQuad))
+            .Insert(0.15f, tween::Scale(morsel, 0.5f, 0.15f));
+    }
+    meal.AppendInterval(0.1f);
+    if (const Board* receiver = bd ? FindReceiver(bd) : nullptr) {
+        meal.AppendCallback([effects, receiver] { effects->ItemChangeEffect(receiver->GetBoardPos()); });
+        meal.AppendInterval(0.1f);
+    }
+    meal.OnComplete([copies = std::move(copies)] { GiveBack(copies); });
+}
+
+void MatchingStep::SetJellyMonCheck() {
+    if (std::ranges::count_if(list_x, HoldsJellyMon) < 3) return;
+    for (Board* cell : list_x) {
+        if (HoldsJellyMon(cell)) cell->m_item->SetColorRandomOther();
+    }
 }

@@ -10,6 +10,7 @@ class Panel;
 namespace board_parts {
 
 Panel& BuildMagicColor(Node& node);
+Panel& BuildBelt(Node& node);
 Panel& BuildJam(Node& node);
 /// With the sign of what it offers, or of two things: "food", "spiral", "time_bomb" or "key".
 Panel& BuildCreator(Node& node, std::string_view offer, std::string_view secondOffer);

@@ -108,6 +108,7 @@ std::vector<LayerRow> LayerRows() {
         {Jam, kMarking, 0, BuildJam},
         {MagicColor, kOpen, 0, BuildMagicColor},
 
+        {ConveyerBelt, kMarking, 0, BuildBelt},
         {Warp_In, kMarking, 0, BuildWarpIn},
         {Warp_Out, kMarking, 0, BuildWarpOut},
         {FoodArrive, kMarking, 0, Pictured<FoodArvPanel>({GetSprite("panel_food_exit")})},

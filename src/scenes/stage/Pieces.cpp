@@ -6,6 +6,7 @@
 #include "match/pieces/ItemManager.h"
 #include "match/pieces/MysteryItem.h"
 #include "match/pieces/NormalItem.h"
+#include "scenes/stage/ObstaclePieces.h"
 #include "scenes/stage/PieceParts.h"
 #include "scenes/stage/SpecialPieces.h"
 
@@ -42,6 +43,7 @@ enum PieceFlags : unsigned {
     kBurstsWithNeighbours = 1 << 4,
     kLeavesSomething = 1 << 5,
     kOrdinary = kMatches | kSwaps | kFalls | kBursts,
+    kObstacle = kSwaps | kFalls | kBursts | kBurstsWithNeighbours,
 };
 
 struct PieceRow {
@@ -64,6 +66,19 @@ constexpr PieceRow kPieces[] = {
     {ItemType::BonusCross, kFalls | kBursts, 100, 40, special_pieces::BuildBonusCross},
     {ItemType::BonusBomb, kFalls | kBursts, 100, 40, special_pieces::BuildBonusBomb},
     {ItemType::Mystery, kOrdinary | kLeavesSomething, 0, 60, BuildMystery},
+    {ItemType::Donut, kObstacle, 0, 40, obstacle_pieces::BuildDonut},
+    {ItemType::Spiral, kObstacle, 0, 40, obstacle_pieces::BuildSpiral},
+    {ItemType::JellyBear, kOrdinary, 0, 200, obstacle_pieces::BuildJellyBear},
+    {ItemType::TimeBomb, kOrdinary, 0, 100, obstacle_pieces::BuildTimeBomb},
+    {ItemType::Chameleon, kOrdinary, 0, 40, obstacle_pieces::BuildChameleon},
+    {ItemType::Key, kOrdinary, 0, 60, obstacle_pieces::BuildKey},
+    {ItemType::JellyMon, kMatches | kSwaps | kFalls, 0, 0, obstacle_pieces::BuildJellyMon},
+    {ItemType::Misson_Food1, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<1>},
+    {ItemType::Misson_Food2, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<2>},
+    {ItemType::Misson_Food3, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<3>},
+    {ItemType::Misson_Food4, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<4>},
+    {ItemType::Misson_Food5, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<5>},
+    {ItemType::Misson_Food6, kSwaps | kFalls, 0, 500, obstacle_pieces::BuildFood<6>},
 };
 
 void BuildPiece(const PieceRow& row, Node& node) {

@@ -10,6 +10,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
+#include "match/pieces/JellyMon.h"
 #include "screens/stage/ItemBuyWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
@@ -76,6 +77,7 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
 
 void UI_ThreeMatch::Deselect() {
     SelectCashItem = CashItem::None;
+    JellyMon::m_BrustJellyMon = nullptr;
     ShowBlock(nullptr);
     MatchManager::Instance()->m_TouchState = TouchState::Switching;
 }
