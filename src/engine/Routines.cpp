@@ -59,7 +59,8 @@ RoutineHandle Routines::Schedule(Component& owner, float seconds, Action call) {
 }
 
 void Routines::Resume(Wait::Kind kind) {
-    std::erase_if(m_states, [](const auto& state) { return state->isOver; });
+    // Once a step is enough.
+    if (kind == Wait::Kind::Steps) std::erase_if(m_states, [](const auto& state) { return state->isOver; });
     const std::int64_t frame = FrameCount();
     m_due.clear();
     for (const auto& state : m_states) {

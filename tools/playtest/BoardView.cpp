@@ -9,7 +9,8 @@
 #include "match/MissionManager.h"
 #include "match/layers/ColoredPanel.h"
 #include "match/layers/StelePanel.h"
-#include "match/pieces/Item.h"
+#include "match/pieces/JellyMon.h"
+#include "match/pieces/TimeBombItem.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,8 @@ SeenPiece See(const Item& item) {
                     .matches = item.Match,
                     .bursts = item.m_Brust,
                     .burstsWithNeighbours = item.ArountBrust};
+    if (piece.type == ItemType::TimeBomb) piece.countdown = static_cast<const TimeBombItem&>(item).TimeBombCnt();
+    if (piece.type == ItemType::JellyMon) piece.isFull = static_cast<const JellyMon&>(item).m_IsFull();
     return piece;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "playtest/BotReport.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "playtest/StageFiles.h"
 
@@ -98,6 +99,20 @@ void AddBotCommand(CLI::App& program) {
     });
 }
 
+void AddMonkeyCommand(CLI::App& program) {
+    const auto minutes = std::make_shared<double>();
+    const auto seed = std::make_shared<std::uint64_t>(1);
+    CLI::App& command = *program.add_subcommand("monkey", "Taps, drags and leaves at random, all over the game");
+    command.add_option("--minutes", *minutes, "Of game time")->type_name("M")->required()->check(CLI::Range(0., 1e6));
+    command.add_option("--seed", *seed, "Decides everything random")->type_name("S");
+    command.callback([=] {
+        const std::set<std::string> seen = RunMonkey(*minutes, *seed);
+        std::cout << "No fault on:";
+        for (const std::string& screen : seen) std::cout << ' ' << screen;
+        std::cout << std::endl;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -107,6 +122,7 @@ int main(int argc, char** argv) try {
     AddScriptCommand(program);
     AddCheckCommand(program);
     AddBotCommand(program);
+    AddMonkeyCommand(program);
     CLI11_PARSE(program, argc, argv);
     return 0;
 } catch (const std::exception& error) {
