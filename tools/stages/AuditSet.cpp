@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "stages/Audit.h"
+#include "stages/Tune.h"
 
 namespace stages {
 namespace {
@@ -11,9 +12,8 @@ namespace {
 constexpr int kFewestOutlines = 100;
 /// Two boards that differ in fewer cells are alike.
 constexpr int kFewestDifferences = 6;
-// A little wider than what tuning aims for.
-constexpr int kFewestMoves = 12;
-constexpr int kMostMoves = 38;
+/// By how many moves a designer may go beyond the limits that tuning gives.
+constexpr int kLeeway = 3;
 
 using Outline = std::vector<std::pair<int, int>>;
 
@@ -63,7 +63,7 @@ Faults AuditVariety(const StageSet& set) {
     };
     Faults faults;
     for (const auto& [number, stage] : set) {
-        if (stage.limit_Move < kFewestMoves || stage.limit_Move > kMostMoves) {
+        if (stage.limit_Move < kFewestMoves - kLeeway || stage.limit_Move > kMostMoves + kLeeway) {
             faults.push_back(fmt::format("stage {}: has {} moves", number, stage.limit_Move));
         }
         if (set.contains(number - 1) && mainGoal(set.at(number - 1)) == mainGoal(stage)) {

@@ -8,7 +8,9 @@
 #include "stages/Audit.h"
 #include "stages/ContactSheet.h"
 #include "stages/Draw.h"
+#include "stages/Plot.h"
 #include "stages/Sketch.h"
+#include "stages/Tune.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ struct Arguments {
     std::string numbers = kAllStages;
     std::filesystem::path file;
     bool overwrites = false;
+    int runs = 200;
+    int jobs = 2;
 };
 
 CLI::Option* AddNumbers(CLI::App& command, Arguments& arguments) {
@@ -43,6 +47,25 @@ void AddSheetCommand(CLI::App& program, Arguments& arguments) {
     AddNumbers(command, arguments)->required();
     command.add_option("PNG", arguments.file, "The picture to write")->required();
     command.callback([&] { DrawContactSheet(ReadStages(arguments.numbers), arguments.file); });
+}
+
+void AddTuneCommand(CLI::App& program, Arguments& arguments) {
+    CLI::App& command = *program.add_subcommand("tune", "Sets move limits and star scores from the bot's results");
+    AddNumbers(command, arguments)->required();
+    command.add_option("--runs", arguments.runs, "Plays of each stage")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command.add_option("--jobs", arguments.jobs, "Processes")->check(CLI::PositiveNumber)->capture_default_str();
+    command.callback([&] {
+        if (!TuneStages(ReadStages(arguments.numbers), arguments.runs, arguments.jobs, std::cout))
+            throw std::runtime_error("not every stage meets its target");
+    });
+}
+
+void AddPlotCommand(CLI::App& program) {
+    program.add_subcommand("plot", "Turns the output of 'playtest bot' on standard input into an SVG")->callback([] {
+        std::cout << PlotWinRates(std::cin);
+    });
 }
 
 void AddAuditCommand(CLI::App& program, Arguments& arguments) {
@@ -71,7 +94,9 @@ int main(int argc, char** argv) try {
     Arguments arguments;
     AddDrawCommand(program, arguments);
     AddSheetCommand(program, arguments);
+    AddTuneCommand(program, arguments);
     AddAuditCommand(program, arguments);
+    AddPlotCommand(program);
     CLI11_PARSE(program, argc, argv);
     return 0;
 } catch (const std::exception& error) {
