@@ -35,7 +35,9 @@ Outcome PlayStarted(Driver& game, const Trial& trial) {
     try {
         Bot(game, trial.seed, trial.style).PlayUntilDecided();
         outcome.movesUsed = moves - match.m_CSD.limit_Move;
-        if (trial.playsToTheWindow) game.Settle();
+        if (trial.playsToTheWindow && !game.RunUntil([&] { return match.m_MatchState != MatchState::BonusTime; })) {
+            throw Failure("the bonus time does not end");
+        }
         outcome.ending = match.m_MatchState == MatchState::GameFail ? Lost : Won;
     } catch (const Failure& failure) {
         outcome.ending = dynamic_cast<const Violation*>(&failure) ? Violated : Stalled;
