@@ -1,9 +1,11 @@
 #include <csignal>
 
+#include "match/pieces/JellyMon.h"
 #include "playtest/Bot.h"
 #include "playtest/Trials.h"
 #include "playtest/Workers.h"
 #include "support/BoardTest.h"
+#include "support/MixedStage.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ using testing::HasSubstr;
 
 Stage WithGoal(Stage stage, MissionInfo goal) {
     stage.missionInfo = {goal};
+    stage.TimeBomb_FirstCount = 2;
     stage.isOrderSMission = goal.type == MissionType::OrderS;
     stage.isWaferMission = goal.type == MissionType::Wafer;
     stage.isFoodMission = goal.type == MissionType::Food;
@@ -42,6 +45,9 @@ TEST_F(BotTest, PicksTheMoveThatServesTheGoals) {
         {"jam", {"R+jam R G R", "Y P O Y"}, {Type::Jam, Jam, 0}, 0},
         {"a line that reaches it", {"R R| G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 0},
         {"a line that does not", {"R R- G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 4},
+        {"a bear", {"R:JellyBear R G R", "Y P O Y"}, {Type::Bear, Bear, 1}, 0},
+        {"a key", {"R:Key R G R", "Y P O Y+bottle"}, {Type::OrderN, Bottle, 0}, 0},
+        {"a time bomb before a colour", {"R:TimeBomb R G R", "Y P O Y"}, {Type::OrderN, Blue, 9}, 0},
         {"a combination", {"R| Y- G R", "Y P O Y"}, {Type::OrderS, Line_Line, 1}, 0},
     };
     for (const Case& test : cases) {
@@ -52,6 +58,28 @@ TEST_F(BotTest, PicksTheMoveThatServesTheGoals) {
         EXPECT_EQ(PointOf(move.from).y, test.row) << test.what;
         EXPECT_EQ(PointOf(move.to).y, test.row) << test.what;
     }
+}
+
+TEST_F(BotTest, BringsFoodDown) {
+    // There is a match in either outer column, and the food stands above one of them.
+    for (const int column : {0, 3}) {
+        Rows rows = {"Y P O Y", "R O Y G", "R Y P G", "B R G B", "P+foodarrive O Y P+foodarrive"};
+        rows[0].replace(2 * column, 1, ":Misson_Food1");
+        Start(WithGoal(StageFromRows(rows), {MissionType::Food, MissionKind::StrawberryCake, 1}));
+        const Move move = Bot(game, 1).Choose(BoardView::OfRunningStage());
+        EXPECT_TRUE(PointOf(move.from).x == column || PointOf(move.to).x == column) << column;
+    }
+}
+
+TEST_F(BotTest, DropsAFullJellyMonsterOnTheGoalsWithoutSpendingAMove) {
+    Stage stage = WithGoal(StageFromRows({"R R G R Y:JellyMon", "Y P O Y B", "P+wafer O Y P G", "O Y P+wafer O B"}),
+                           {MissionType::Wafer, MissionKind::Wafer, 0});
+    Start(stage);
+    auto& monster = dynamic_cast<JellyMon&>(*Cell(4, 0).m_item);
+    while (!monster.m_IsFull()) monster.EatCount();
+    Bot(game, 1).PlayUntilDecided();
+    EXPECT_THAT(GoalsLeft(), ElementsAre(0));
+    EXPECT_EQ(MovesLeft(), stage.limit_Move);
 }
 
 TEST_F(BotTest, KnowsExactlyTheSwapsThatTheGameLetsStand) {
@@ -86,7 +114,6 @@ TEST(Trials, TheBotBeatsChanceAndPlaysAlikeInAnyProcess) {
             trials.push_back({.record = std::make_shared<Stage>(stage), .seed = seed, .style = style});
         }
     }
-    for (Trial& trial : trials) trial.playsToTheWindow = false;
     std::map<Bot::Style, int> left;
     const std::vector<Outcome> outcomes = PlayAll(trials, 2, [&](const Trial& trial, const Outcome& outcome) {
         EXPECT_EQ(outcome.ending, Outcome::Ending::Lost) << outcome.fault;
@@ -97,6 +124,25 @@ TEST(Trials, TheBotBeatsChanceAndPlaysAlikeInAnyProcess) {
     const Outcome again = Play(trials[3]);
     EXPECT_EQ(again.score, outcomes[3].score);
     EXPECT_EQ(again.frames, outcomes[3].frames);
+}
+
+TEST(Trials, RandomPlayIsSoundAmongSpecialPiecesAndObstacles) {
+    constexpr ItemType kSpecials[] = {ItemType::Butterfly, ItemType::Line_X,  ItemType::Line_Y, ItemType::Line_C,
+                                      ItemType::Bomb,      ItemType::Rainbow, ItemType::Ghost};
+    engine::Random random;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Stage specials = StageFromRows(Rows(MatchDefine::MaxY, "? ? ? ? ? ? ? ? ?"));
+        specials.limit_Move = 5;
+        for (int cell = 0; cell < MatchDefine::kCellCount; ++cell) {
+            specials.items[cell] = random.Pick(kSpecials);
+            if (specials.items[cell] >= ItemType::Rainbow) specials.colors[cell] = ColorType::None;
+        }
+        for (const Stage& stage : {specials, MixedStage()}) {
+            const Outcome outcome =
+                Play({.record = std::make_shared<Stage>(stage), .seed = seed, .style = Bot::Style::Random});
+            EXPECT_FALSE(outcome.IsFault()) << "seed " << seed << ": " << outcome.fault;
+        }
+    }
 }
 
 TEST(Workers, ACrashSpoilsOnlyItsOwnTask) {

@@ -144,6 +144,24 @@ TEST_F(Programs, AScriptPlaysAStageFileTheSameWithAndWithoutScreenshots) {
     EXPECT_EQ(platform::LoadPng(folder / "shot.png").height, 960);
 }
 
+TEST_F(Programs, TheBotPrintsALineForEachStageAndNamesTheSeedOfAFault) {
+    const CommandResult sound = Playtest("bot --stages 1-2 --runs 2 --jobs 2");
+    EXPECT_EQ(sound.exitCode, 0);
+    const std::string rest = R"(,"runs":2,"wins":[0-2],"stalls":0,"violations":0,"frames":\d+,"seconds":[\d.]+\}\n)";
+    EXPECT_TRUE(std::regex_match(sound.output, std::regex(R"(\{"stage":1)" + rest + R"(\{"stage":2)" + rest)))
+        << sound.output;
+
+    const CommandResult missing = Playtest("bot --stages 9999 --runs 1 --seed 41");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.output, AllOf(HasSubstr("stage 9999, seed 41"), HasSubstr(R"("stalls":1)")));
+}
+
+TEST_F(Programs, TheMonkeyFindsNoFaultOnItsWayThroughTheGame) {
+    const CommandResult result = Playtest("monkey --minutes 10");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, AllOf(HasSubstr("No fault"), HasSubstr("WorldMap"), HasSubstr("mission_window")));
+}
+
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
     stage.appearColor.flip();

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "Allocations.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "match/pieces/Item.h"
+#include "platform/Log.h"
+#include "playtest/BoardText.h"
+#include "playtest/Driver.h"
+#include "playtest/Trials.h"
+#include "support/MixedStage.h"
+
+namespace {
+
+Stage PlainStage() {
+    Stage stage = playtest::StageFromRows(playtest::Rows(MatchDefine::MaxY, "? ? ? ? ? ? ? ? ?"));
+    stage.appearColor[static_cast<int>(ColorType::PURPLE) - 1] = false;
+    return stage;
+}
+
+/// Whole plays from the launch on, invariants included. `timesRealTime` is game time over processor time.
+void BotPlays(benchmark::State& state, Stage (*make)()) {
+    platform::isLogQuiet = true;
+    playtest::Trial trial{.record = std::make_shared<Stage>(make())};
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        const playtest::Outcome outcome = playtest::Play(trial);
+        if (outcome.IsFault()) return state.SkipWithError(outcome.fault.c_str());
+        gameSeconds += static_cast<double>(outcome.frames) / engine::kStepsPerSecond;
+        ++trial.seed;
+    }
+    state.counters["timesRealTime"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK_CAPTURE(BotPlays, plain, PlainStage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BotPlays, mixed, MixedStage)->Unit(benchmark::kMillisecond);
+
+/// Every cell's matches on a board full of them, then the search for a move. `allocations` must be 0.
+void FindMatchesOnTheWholeBoard(benchmark::State& state) {
+    platform::isLogQuiet = true;
+    playtest::Driver game;
+    game.StartStage(PlainStage());
+    MatchManager& match = *MatchManager::Instance();
+    for (Board* cell : match.m_ListBoard) cell->m_item->SetColor(cell->X() < 5 ? ColorType::RED : ColorType::BLUE);
+    const auto search = [&] {
+        for (Board* cell : match.m_ListBoard) benchmark::DoNotOptimize(cell->FindMatchesAround().size());
+        benchmark::DoNotOptimize(match.ShufflingCheck());
+    };
+    search();
+
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        const std::int64_t before = CountAllocations();
+        search();
+        made += CountAllocations() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(made);
+}
+BENCHMARK(FindMatchesOnTheWholeBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
