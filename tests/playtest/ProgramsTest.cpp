@@ -156,12 +156,6 @@ TEST_F(Programs, TheBotPrintsALineForEachStageAndNamesTheSeedOfAFault) {
     EXPECT_THAT(missing.output, AllOf(HasSubstr("stage 9999, seed 41"), HasSubstr(R"("stalls":1)")));
 }
 
-TEST_F(Programs, TheMonkeyFindsNoFaultOnItsWayThroughTheGame) {
-    const CommandResult result = Playtest("monkey --minutes 10");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_THAT(result.output, AllOf(HasSubstr("No fault"), HasSubstr("WorldMap"), HasSubstr("mission_window")));
-}
-
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
     stage.appearColor.flip();

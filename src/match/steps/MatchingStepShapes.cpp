@@ -93,8 +93,10 @@ void MatchingStep::SetSpecailItem(Board* bd, ItemType type) {
 }
 
 Board* MatchingStep::FindReceiver(Board* bd) const {
-    if (bd->IsItemBrust() && !bd->IsItemHaveNextItem()) return bd;
-    const auto other = std::ranges::find_if(list_x, &Board::IsItemBrust);
+    // A caged piece matches, but only its cage breaks.
+    const auto bursts = [](const Board* cell) { return cell->IsItemBrust() && cell->IsPanelItemBrust(); };
+    if (bursts(bd) && !bd->IsItemHaveNextItem()) return bd;
+    const auto other = std::ranges::find_if(list_x, bursts);
     return other == list_x.end() ? nullptr : *other;
 }
 

@@ -177,4 +177,12 @@ TEST_F(LayerTest, AWarpCarriesPiecesAcrossTheBoardAsTheyAre) {
     EXPECT_EQ(Shown(), (Rows{"_ # # #", "Y # # #", "# # # #", "B* _ _ G"}));
 }
 
+TEST_F(LayerTest, ASpecialPieceThatIsDueOnACagedCellAppearsBesideIt) {
+    Start(Small({"R+lolly R G R", "B Y R P"}));
+    Cell(0, 0).IsMatchingCheck = true;  // as after a hit on its cage
+    Play({2, 1}, {2, 0});
+    EXPECT_EQ(Cell(0, 0).m_NextItemType, ItemType::None);
+    EXPECT_THAT(Picture(), testing::Contains(testing::HasSubstr("R|")));
+}
+
 }  // namespace
