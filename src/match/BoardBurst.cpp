@@ -110,6 +110,8 @@ void Board::LeaveNextItem(ColorType color) {
     } else if (next <= ItemType::Bomb) {
         GenItem(next, color, false, true, false);
         IsMatchingCheck = true;
+    } else if (next == ItemType::JellyMon) {
+        IsDropAnim = true;  // the burst piece must not fall away before the monster has replaced it
     }
     // Any other type was left by an ability, which replaces the piece itself.
 }

@@ -84,6 +84,8 @@ void JellyMon::Land(const Handle<JellyMon>& monster, Board* bd) {
     monster->m_EatCnt = 0;
     monster->SetColor(color);
 
+    // An ability that the blast sets off may let the board fall again before the monster has left its old cell.
+    monster->m_Board->IsDropAnim = true;
     // The turn begins now, so that nothing can be swapped while the landing cell bursts.
     monster->m_MatchMgr->SetStep(StepType::Matching);
     monster->m_AbilityMgr->Ability_JellyMon(bd, 1, [monster, bd, color] {

@@ -101,6 +101,16 @@ TEST_F(JellyMonTest, TakesThePlaceOfAnyPieceAndLeavesNothingPending) {
     }
 }
 
+TEST_F(JellyMonTest, AGhostThatItLandsOnDoesNotFallAwayUnseen) {
+    StartFull({":Ghost . . .", "G . . .", "B . . ."});
+    game.Tap(0, 0);
+    game.Tap(0, 2);
+    RunTo(StepType::Matching);
+    FinishTurn();
+    EXPECT_THAT(Shown(), testing::Not(testing::Contains(testing::HasSubstr("Ghost"))));
+    EXPECT_THAT(Shown(), testing::Contains(testing::HasSubstr("JellyMon")).Times(1));
+}
+
 TEST_F(JellyMonTest, NothingIsSwappedDuringTheJumpAndARestartEndsIt) {
     StartFull({"G Y . ."});
     game.Tap(0, 0);
