@@ -76,7 +76,8 @@ void Item::RelaxUnlessFalling() {
 }
 
 void Item::ListDropAnim(DROP_DIR drop_Dir) {
-    if (m_Board->IsItemBrusting) return;
+    // One that cannot burst may have fallen into a cell whose own piece went early, and must still lose its stretch.
+    if (m_Board->IsItemBrusting && m_Brust) return;
     const ItemManager& tuning = *ItemManager::Instance();
     if (tuning.DropMoving && m_Board->m_item) m_Board->m_item->Rebound(drop_Dir);
     if (tuning.Hardness == Hardness::HARD) return;

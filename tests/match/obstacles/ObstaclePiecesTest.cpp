@@ -76,6 +76,14 @@ TEST_F(ObstaclePiecesTest, FoodFallsInOnceAMoveAndNoMoreThanTheGoalNeeds) {
     EXPECT_EQ(Goal(), 0);
 }
 
+TEST_F(ObstaclePiecesTest, FoodThatFallsIntoACellWaitingToBurstOutlastsItInShape) {
+    Start(Beside({":Misson_Food1", "R"}));
+    Cell(0, 1).Brust(false, 1.5f, true, false);
+    Cell(0, 1).ItemDestroy();
+    Idle();
+    EXPECT_EQ(Shown(), (Rows{"_", ":Misson_Food1"}));
+}
+
 class TimeBombTest : public ObstacleTest {
 protected:
     void StartWithCounter(const Rows& rows, int counter) {
