@@ -102,7 +102,7 @@ TEST_F(JellyMonTest, TakesThePlaceOfAnyPieceAndLeavesNothingPending) {
 }
 
 TEST_F(JellyMonTest, AGhostThatItLandsOnDoesNotFallAwayUnseen) {
-    StartFull({":Ghost . . .", "G . . .", "B . . ."});
+    StartFull({":Ghost . . .", "G . . ."});
     game.Tap(0, 0);
     game.Tap(0, 2);
     RunTo(StepType::Matching);
