@@ -1,9 +1,11 @@
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
+#include "editor/EditorSession.h"
 #include "engine/Application.h"
 #include "engine/WindowLoop.h"
 #include "engine/draw/SpriteAtlas.h"
@@ -23,6 +25,8 @@ struct Options {
     std::filesystem::path resourceFolder = platform::ExecutableFolder() / "resources";
     std::filesystem::path dataFolder = platform::UserDataFolder();
     std::filesystem::path settingsFile = resourceFolder / "settings.json";
+    std::optional<int> editorStage;
+    std::filesystem::path sourceFolder = ".";
 };
 
 void Play(const Options& options) {
@@ -30,26 +34,36 @@ void Play(const Options& options) {
         throw std::runtime_error("The game's resources are missing from " + options.resourceFolder.string());
     }
     const auto settings = platform::Settings::Load(options.settingsFile);
-    platform::Window window("Threematch", 540, 960);
-    platform::Preferences preferences(options.dataFolder);
+    const bool isEditor = options.editorStage.has_value();
+    if (isEditor) std::filesystem::current_path(options.sourceFolder);
+    platform::Window window("Threematch", isEditor ? EditorSession::kWindowWidth : 540,
+                            isEditor ? EditorSession::kWindowHeight : 960);
+    // The editor's test plays run on a profile in memory, and reach no outside service.
+    auto preferences = isEditor ? platform::Preferences() : platform::Preferences(options.dataFolder);
     const platform::SystemClock clock;
+    const std::function<std::optional<platform::UtcTime>()> deviceTime = [&clock] { return clock.Now(); };
 
     engine::Application application({
         .settings = settings,
         .preferences = preferences,
         .clock = clock,
         .resourceFolder = options.resourceFolder,
-        .dataFolder = options.dataFolder,
+        .dataFolder = isEditor ? "" : options.dataFolder,
         .window = &window,
         .screenSize = {window.Width(), window.Height()},
         .seed = std::random_device()(),
         .isAudible = true,
-        .isNetworkReachable = platform::IsNetworkReachable(),
+        .isNetworkReachable = !isEditor && platform::IsNetworkReachable(),
+        .networkTime = isEditor ? deviceTime : nullptr,
         .openLink = platform::OpenLink,
     });
     window.SetIcon(application.Service<engine::SpriteAtlas>().LoadPixels(*engine::GetSprite("app_icon")));
     RegisterScenes(application);
-    application.LoadScene(kSplashScene);
+    if (isEditor) {
+        EditorSession::Open(*options.editorStage);
+    } else {
+        application.LoadScene(kSplashScene);
+    }
     engine::RunInWindow(application, window);
 }
 
@@ -62,6 +76,14 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")->type_name("DIR");
     commandLine.add_option("--settings", options.settingsFile, "Settings to use in place of the shipped ones")
         ->type_name("FILE");
+    commandLine.add_option("--editor", options.editorStage, "Opens that stage in the level editor")
+        ->type_name("STAGE")
+        ->check(CLI::Range(1, EditorSession::kLastStage));
+    commandLine
+        .add_option("--source-dir", options.sourceFolder,
+                    "The folder whose Assets/ the level editor changes; the working folder unless given")
+        ->type_name("DIR")
+        ->take_last();
     CLI11_PARSE(commandLine, argc, argv);
 
     Play(options);

@@ -59,8 +59,12 @@ public:
     /// The same stage again, freshly loaded.
     void StartGame();
     void StartGame(Stage stage);
-    /// While set, this record is played as stage 1, without tutorial.
-    void SetStandInStage(std::optional<Stage> stage) { m_standInStage = std::move(stage); }
+    /// While set, this record is played as the stage of that number, without tutorial.
+    void SetStandInStage(std::optional<Stage> stage, int number = 1) {
+        m_standInStage = std::move(stage);
+        m_standInNumber = number;
+    }
+    bool IsStandIn() const { return m_standInStage && m_StageIndex == m_standInNumber; }
     /// Ends all that the stage has running; starting and leaving a stage begin with it. The phase stops, pooled objects
     /// go back, and every routine, timed call and tween owned by this node or one below it is dropped. Handles to those
     /// nodes become null, so a callback that is handed to an outsider can tell that its stage is over.
@@ -209,7 +213,6 @@ private:
 
     void SetBackgroundSize();
 
-    bool IsStandIn() const { return m_standInStage && m_StageIndex == 1; }
     void LoadAndStart(int set);
     void RefuseStage(const std::string& reason);
     void StepInit();
@@ -259,6 +262,7 @@ private:
     void GetHintBoardCombin(Board* bd, SQR_DIR& sqr_dir);
 
     std::optional<Stage> m_standInStage;
+    int m_standInNumber = 1;
     // Work lists, kept so that the searches allocate nothing.
     std::vector<Board*> hintbds, hintbds2x2, li_board_x, li_board_y;
 };

@@ -7,28 +7,12 @@
 
 #include "frame/data/Json.h"
 #include "match/DropCycles.h"
+#include "match/SpawnLines.h"
 
 namespace {
 
 constexpr int kCells = MatchDefine::kCellCount;
 constexpr int kNoCell = -1;
-
-struct SpawnLines {
-    std::string_view key;
-    std::vector<bool> Stage::*columns;
-    std::vector<bool> Stage::*rows;
-};
-
-constexpr SpawnLines kSpawnLines[] = {
-    {"defaultSpawnLine", &Stage::defaultSpawnLine, &Stage::defaultSpawnLineY},
-    {"foodSpawnLine", &Stage::foodSpawnLine, &Stage::foodSpawnLineY},
-    {"SpiralSpawnLine", &Stage::SpiralSpawnLine, &Stage::SpiralSpawnLineY},
-    {"DonutSpawnLine", &Stage::DonutSpawnLine, &Stage::DonutSpawnLineY},
-    {"TimeBombSpawnLine", &Stage::TimeBombSpawnLine, &Stage::TimeBombSpawnLineY},
-    {"MysterySpawnLine", &Stage::MysterySpawnLine, &Stage::MysterySpawnLineY},
-    {"ChameleonSpawnLine", &Stage::ChameleonSpawnLine, &Stage::ChameleonSpawnLineY},
-    {"KeySpawnLine", &Stage::KeySpawnLine, &Stage::KeySpawnLineY},
-};
 
 /// The four layers of a 2 x 2 block: top left, top right, bottom left, bottom right.
 using Quarters = std::array<PanelType, 4>;

@@ -1,3 +1,5 @@
+#include "editor/EditorSession.h"
+#include "editor/TestPlay.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "frame/AtlasManager.h"
@@ -23,7 +25,9 @@ void BuildMainScene(engine::Scene& scene) {
     game.m_matchCamera = &scene.WorldCamera();
     game.m_uguiCamera = &scene.UiCamera();
     game.m_zipCode = engine::App().Settings().Text("zipCode");
-    game.m_Agreement = true;
+    game.isPlayFromEditor = EditorSession::Get().testPlay.has_value();
+    game.m_Agreement = !game.isPlayFromEditor;
+    if (game.isPlayFromEditor) scene.World().AddChild("TestPlay").Add<TestPlay>();
 
     scene.World().AddChild("SoundManager").Add<SoundManager>();
     scene.World().AddChild("AtlasManager").Add<AtlasManager>();

@@ -6,4 +6,5 @@
 void RegisterScenes(engine::Application& application) {
     application.RegisterScene(kSplashScene, BuildSplashScene);
     application.RegisterScene(kMainScene, BuildMainScene);
+    application.RegisterScene(kEditorScene, BuildEditorScene);
 }

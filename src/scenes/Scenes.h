@@ -10,3 +10,4 @@ void RegisterScenes(engine::Application& application);
 
 void BuildSplashScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
+void BuildEditorScene(engine::Scene& scene);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/EditorSession.h"
 #include "engine/Scene.h"
 #include "frame/GameManager.h"
 #include "frame/Loading.h"
@@ -26,6 +27,7 @@ Driver::Driver(Options options)
     : m_options(std::move(options)),
       m_settings(platform::Settings::Load(ResourceFolder() / "settings.json")),
       m_clock(m_options.now) {
+    if (m_options.editorStage) m_options.dataFolder.clear();
     Launch();
 }
 
@@ -46,7 +48,12 @@ void Driver::Launch() {
         .openLink = [this](const std::string& link) { m_openedLinks.push_back(link); },
     });
     RegisterScenes(*m_app);
-    m_app->LoadScene(m_options.firstScene);
+    if (m_options.editorStage) {
+        EditorSession::Open(*m_options.editorStage);
+        Frames(1);  // It builds its cells in its first step.
+    } else {
+        m_app->LoadScene(m_options.firstScene);
+    }
 }
 
 void Driver::Restart() {

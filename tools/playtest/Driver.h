@@ -35,13 +35,15 @@ struct Options {
     bool hasNetworkTime = true;
     bool isNetworkReachable = false;
     std::string firstScene = kSplashScene;
+    /// Opens the level editor on that stage of the working folder instead. The data folder is then not used.
+    std::optional<int> editorStage;
 };
 
 /// Runs the whole game on a virtual clock, without display, sound or network, and plays it as a finger would: its input
 /// goes in as pointer and key events. There is one at a time. Whatever cannot be done throws `Failure`.
 class Driver {
 public:
-    /// Launches the game; no step has run yet.
+    /// Launches the game; no step has run yet, but for the level editor's first.
     explicit Driver(Options options = {});
     ~Driver();
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "editor/EBoard.h"
+#include "editor/EditorManager.h"
 #include "engine/Scene.h"
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
@@ -59,6 +61,12 @@ bool Driver::IsBoardWaiting() {
 }
 
 Vec2 Driver::PixelOfCell(int x, int y) {
+    if (const EditorManager* editor = EditorManager::Instance()) {
+        const bool isInGrid = x >= 0 && x < MatchDefine::MaxX && y >= 0 && y < MatchDefine::MaxY;
+        const EBoard* cell = isInGrid ? editor->GetEBoard(x + MatchDefine::MaxX * y) : nullptr;
+        if (!cell) throw Failure(fmt::format("there is no cell {} {}", x, y));
+        return PixelOf(cell->GetNode());
+    }
     const MatchManager* match = MatchManager::Instance();
     if (!match || !match->m_gameField->IsActiveInHierarchy()) throw Failure("no board is shown");
     const Board* cell = match->GetBoard(x, y);

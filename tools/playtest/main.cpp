@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "editor/EditorSession.h"
 #include "frame/Numbers.h"
 #include "platform/Log.h"
 #include "playtest/BotReport.h"
@@ -64,7 +65,13 @@ void AddScriptCommand(CLI::App& program) {
         .add_option_function<std::string>(
             "--now", [=](const std::string& text) { options->now = ParseTime(text); }, "Device and network time")
         ->type_name("2030-03-05T12:00:00Z");
-    command.callback([=] {
+    command.add_option("--editor", options->editorStage, "Starts in the level editor, on that stage of ./Assets/")
+        ->type_name("STAGE")
+        ->check(CLI::Range(1, EditorSession::kLastStage));
+    command.callback([=, &command] {
+        if (options->editorStage && command.count("--size") == 0) {
+            options->screenSize = {EditorSession::kWindowWidth, EditorSession::kWindowHeight};
+        }
         Driver driver(*options);
         RunScript(driver, std::cin, std::cout);
         driver.App().Quit();

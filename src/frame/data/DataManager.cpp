@@ -1,6 +1,7 @@
 #include "frame/data/DataManager.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "frame/Debug.h"
@@ -25,8 +26,18 @@ std::optional<Stage> LoadStage(int stage, int /*set*/) {
     return LoadFromResourceZip<Stage>(StageResource(stage));
 }
 
+std::string StageFilePath(int stage, int set) {
+    return FileInSet(set, std::to_string(stage));
+}
+
 void SaveStage(int stage, const Stage& csd, int set) {
-    SaveToFile(FileInSet(set, std::to_string(stage)), csd);
+    const auto record = nlohmann::ordered_json::parse(Serialize(csd));
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : record.items()) {
+        const bool isAbsent = value.empty() && (key == "DropDirs" || key.ends_with("SpawnLineY"));
+        if (!isAbsent) lines.push_back(fmt::format("\"{}\":{}", key, value.dump()));
+    }
+    WriteText(StageFilePath(stage, set), fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
 }
 
 std::optional<MysteryData> LoadMysteryData(int /*set*/) {

@@ -20,6 +20,9 @@ std::string StageResource(int stage);
 
 /// The stage as its file has it; see StageValidation.h for whether it can be played.
 std::optional<Stage> LoadStage(int stage, int set = 0);
+/// "Assets/Data/Stage/A/7.txt".
+std::string StageFilePath(int stage, int set = 0);
+/// Writes one key a line, for editing by hand. Drop directions and row lines are left out when their lists are empty.
 void SaveStage(int stage, const Stage& csd, int set = 0);
 
 std::optional<MysteryData> LoadMysteryData(int set = 0);

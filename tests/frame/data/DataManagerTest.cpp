@@ -48,7 +48,7 @@ TEST(StageSaving, CreatesTheFolderOfTheSet) {
     DataManager::SaveStage(12, Stage{}, 1);
     std::filesystem::current_path(before);
     EXPECT_THAT(platform::ReadFile(folder / "Assets/Data/Stage/B/12.txt").value(),
-                StartsWith("\xEF\xBB\xBF{\"DropDirs\":[],"));
+                StartsWith("\xEF\xBB\xBF{\n\"isUseGravity\":false,\n"));
 }
 
 TEST(ZipManager, TheZipCodeSpellsUtf16AndAByteOrderMarkNamesTheEncoding) {

@@ -1,0 +1,110 @@
+#include "editor/EditorManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "editor/Comp.h"
+#include "editor/DropEBoard.h"
+#include "editor/EBoard.h"
+#include "editor/EditorSession.h"
+#include "engine/text/Text.h"
+
+namespace {
+
+/// Counts in the order in which their kinds were first met.
+template <class Kind>
+class Tally {
+public:
+    void Add(Kind kind) {
+        const auto found = std::ranges::find(m_counts, kind, &std::pair<Kind, int>::first);
+        ++(found == m_counts.end() ? m_counts.emplace_back(kind, 0) : *found).second;
+    }
+
+    std::string Lines() const {
+        std::string lines;
+        for (const auto& [kind, count] : m_counts) {
+            lines += fmt::format("{}\n<color=yellow>{}</color>\n", EnumName(kind), count);
+        }
+        return lines;
+    }
+
+private:
+    std::vector<std::pair<Kind, int>> m_counts;
+};
+
+}  // namespace
+
+void EditorManager::OnCreate() {
+    EditorSession::Get().testPlay.reset();
+    TextInfo = GetNode().Find("TextInfo")->Get<Text>();
+    EditorField = GetNode().Find("EditorField");
+    FindToggles();
+    m_file.emplace(m_Stage, m_Set);
+}
+
+void EditorManager::OnStart() {
+    CreateCells();
+    LoadStage();
+}
+
+void EditorManager::OnUpdate() {
+    const engine::Input& input = engine::GetInput();
+    isControl = input.IsKeyHeld(engine::Key::Control);
+    FollowToggleSwitch();
+    if (input.WasKeyPressed(engine::Key::Enter)) PlayGame();
+}
+
+void EditorManager::CreateCells() {
+    m_ListEBoard.clear();
+    for (int y = 0; y < MatchDefine::MaxY; ++y) {
+        for (int x = 0; x < MatchDefine::MaxX; ++x) {
+            Node& node = EditorField->Instantiate(*m_cellTemplate);
+            node.SetLocalPosition({Vec2(CellWidth, -CellHight) * Vec2(x, y), 0});
+            m_ListEBoard.push_back(node.Get<EBoard>());
+            m_ListEBoard.back()->Init(x, y);
+        }
+    }
+}
+
+EBoard* EditorManager::GetEBoard(int index) const {
+    return index >= 0 && index < std::ssize(m_ListEBoard) ? m_ListEBoard[index] : nullptr;
+}
+
+void EditorManager::SetStage() {
+    for (EBoard* cell : m_ListEBoard) {
+        cell->Reset();
+        cell->Load();
+    }
+    ToggleBoxLoad();
+    TextInfoUpdate();
+    ShowRules();
+}
+
+void EditorManager::SelectComp(const Comp* comp) {
+    const bool showsArrows = comp && comp->m_CompType == CompType::Drop;
+    for (EBoard* cell : m_ListEBoard) cell->Drop_EBoard->GetNode().SetActive(showsArrows);
+    m_SelectComp = comp;
+}
+
+void EditorManager::TextInfoUpdate() {
+    Tally<ItemType> pieces;
+    Tally<PanelType> layers;
+    for (const EBoard* cell : m_ListEBoard) {
+        const ItemComp* piece = cell->Piece();
+        if (piece && piece->m_ItemType != ItemType::Normal) pieces.Add(piece->m_ItemType);
+        for (const EBoard::Slot slot : {EBoard::B, EBoard::F, EBoard::Un, EBoard::Up, EBoard::T}) {
+            if (const PanelComp* layer = cell->LayerIn(slot)) layers.Add(layer->m_PanelType);
+        }
+    }
+    TextInfo->SetText(pieces.Lines() + layers.Lines());
+}
+
+void EditorManager::ShowRules() {
+    std::vector<std::string> goals;
+    for (const MissionInfo& goal : CSD.missionInfo)
+        goals.push_back(fmt::format("{} {}", goal.count, EnumName(goal.kind)));
+    if (goals.empty()) goals.emplace_back("none");
+    m_rules->SetText(fmt::format("Moves: {}\nGoals: {}\nStars: {}, {}, {}", CSD.limit_Move, fmt::join(goals, ", "),
+                                 CSD.scoreStar1, CSD.scoreStar2, CSD.scoreStar3));
+}

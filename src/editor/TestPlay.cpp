@@ -1,0 +1,23 @@
+#include "editor/TestPlay.h"
+
+#include "editor/EditorSession.h"
+#include "frame/GameManager.h"
+#include "match/MatchManager.h"
+
+void TestPlay::OnLateUpdate() {
+    const GameManager& game = *GameManager::Instance();
+    if (!game.HasStartedUp()) return;
+    if (!std::exchange(m_hasBegun, true)) return Begin();
+
+    MatchManager& match = *MatchManager::Instance();
+    const bool isOtherStage = !game.IsBusy() && !match.IsStandIn();
+    if (game.GetGameState() != GAMESTATE::ThreeMatch || isOtherStage) match.GoToEditor();
+}
+
+void TestPlay::Begin() {
+    const EditorSession& session = EditorSession::Get();
+    GameManager& game = *GameManager::Instance();
+    game.m_GameData.gameAsset.CashItemCover.fill(false);
+    MatchManager::Instance()->SetStandInStage(session.testPlay, session.stageNumber);
+    game.GameStart(session.stageNumber);
+}
