@@ -51,5 +51,6 @@ void EditorManager::FollowToggleSwitch() {
     ToggleBoxSave();
     ToggleOn = ToggleSwitch->IsOn();
     ToggleBoxLoad();
-    ToggleSwitchText->SetText(ToggleOn ? "X" : "Y");
+    static const std::string kAxes[] = {"Y", "X"};
+    ToggleSwitchText->SetText(kAxes[ToggleOn]);
 }

@@ -33,8 +33,8 @@ constexpr float kBoardX = -48;
 constexpr float kSideX = 536;
 constexpr float kCountsX = 811;
 
-constexpr float kSpawnHeight = 546;
-constexpr Color kNight = Color::Hex(0x1f1742, 0.92f);
+constexpr float kSpawnHeight = 562;
+constexpr Color kNight = Color::Hex(0x1f1742);
 constexpr Color kPale = Color::Hex(0xb9b0ea);
 
 void AddToolBar(EditorManager& editor, Node& root) {
@@ -108,7 +108,7 @@ void AddNotes(EditorManager& editor, Node& root) {
     }
     y -= 38;
     LeftLabel(panel, "Heading", "Set in the file", kHeading, {kLeft, y}, {352, 32});
-    editor.m_rules = &LeftLabel(panel, "Rules", "", kBody.Sized(17), {kLeft, y - 62}, {352, 92});
+    editor.m_rules = &LeftLabel(panel, "Rules", "", kBody.Sized(17), {kLeft, y - 57}, {352, 82});
     editor.m_rules->SetAlignment(anchor::kTopLeft);
 }
 
@@ -130,7 +130,7 @@ void BuildEditorScene(engine::Scene& scene) {
     AddLayerFactory(scene.World());
 
     scene.SetCanvasReference(kCanvas);
-    look::Backdrop(scene.Canvas(), "backdrop_0").SetColor(Color::Hex(0x8a7cc0));
+    look::Backdrop(scene.Canvas(), "backdrop_0").SetColor(Color::Hex(0x6a48a8));
     Node& root = scene.Canvas().AddChild("EditorManager");
     auto& editor = root.Add<EditorManager>();
     editor.m_Stage = EditorSession::Get().stageNumber;

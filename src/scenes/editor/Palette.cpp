@@ -14,7 +14,7 @@ constexpr float kHeadingHeight = 38;
 constexpr float kTile = 64;
 constexpr float kRow = CompManager::kRowSize;
 constexpr float kRowWidth = 310;
-constexpr Color kTileColor = Color::Hex(0x6a63ad);
+constexpr Color kTileColor = Color::Hex(0x39326e);
 constexpr Color kSelectedColor = Color::Hex(0xff4f9a);
 
 Image& Block(Node& parent, std::string name, Color color, Vec2 at, Vec2 size) {

@@ -38,9 +38,8 @@ Entries InEachColor(std::string_view name, std::string_view sprites, std::string
     return entries;
 }
 
-PaletteGroup Pieces(std::string name, ItemType type, std::string_view sprites,
-                    std::string_view randomSprite = "purple") {
-    return {name, InEachColor(name, sprites, randomSprite, [type](auto label, auto sprite, ColorType color) {
+PaletteGroup Pieces(std::string name, ItemType type, std::string_view sprites) {
+    return {name, InEachColor(name, sprites, "red", [type](auto label, auto sprite, ColorType color) {
                 return Entry<ItemComp>(label, sprite, type, color);
             })};
 }
@@ -88,8 +87,10 @@ PaletteGroup Alone(std::string name, PanelType type, std::string sprite) {
 
 PaletteSection PieceSection() {
     using enum ItemType;
+    PaletteGroup plain = Pieces("Plain", Normal, "piece");
+    plain.entries.front().sprite = "editor_piece_random";
     return {"Pieces",
-            {Pieces("Plain", Normal, "piece", "random"),
+            {plain,
              Pieces("Row line", Line_X, "line_x"),
              Pieces("Column", Line_Y, "line_y"),
              Pieces("Cross", Line_C, "line_c"),
@@ -120,7 +121,7 @@ PaletteSection ObstacleSection() {
     return {
         "Obstacles",
         {Alone("Fixed", Fixed_Block, "panel_fixed"), WithHits("Bread", Bread_Block, "panel_bread", 5), iceCream,
-         ColoredLayers("Cracker", Cracker, "panel_cracker", "rnd"), ColoredLayers("Ring", Ring, "panel_ring", "purple"),
+         ColoredLayers("Cracker", Cracker, "panel_cracker", "rnd"), ColoredLayers("Ring", Ring, "panel_ring", "red"),
          WithHits("Lolly cage", Lolly_Cage, "panel_lolly_cage", 3), WithHits("Ice cage", Ice_Cage, "panel_ice_cage", 3),
          WithHits("Bottle", Bottle_Cage, "panel_bottle", 3), WithHits("Surprise", S_Tree, "panel_s_tree", 3),
          Block("Jewel tree", JewelTree_A, "panel_jewel_tree", 1), Block("Cake", Cake_A, "panel_cake", 3),

@@ -31,9 +31,11 @@ Toggle& AddCheckBox(Node& parent, std::string name, Vec2 at) {
 }
 
 void AddAxisSwitch(Node& area, float y) {
-    Node& node = look::Picture(area, "ToggleSwitch", "button_square_blue", {kAllBoxX - 10, y}, Vec2(76)).GetNode();
+    Node& node = look::Picture(area, "ToggleSwitch", "button_small_blue", {kAllBoxX - 34, y}, {150, 64}).GetNode();
     node.SetLocalScale(0.7f).Add<Toggle>().SetOn(true);
-    look::Label(node, "XroY", "X", look::Outlined(look::Hue::Blue, 38), {0, 4}, Vec2(56));
+    const look::TextStyle style = look::Outlined(look::Hue::Blue, 30);
+    look::Label(node, "Caption", "Axis", style, {-17, 4}, {80, 44});
+    look::Label(node, "XroY", "X", style.Colored(Color::Hex(0xffe36b)), {36, 4}, Vec2(44));
 }
 
 }  // namespace
@@ -45,10 +47,10 @@ void AddSpawnToggles(EditorManager& editor, Node& parent, float x, float height)
     float y = height / 2 - 35;
     LeftLabel(area, "Heading", "Where pieces enter", kHeading, {kLeft, y}, {280, 32});
     LeftLabel(area, "Hint", "X: by column. Y: by row, which counts only when the stage has arrows.", kSmall,
-              {kLeft, y - 36}, {296, 44});
-    AddAxisSwitch(area, y - 18);
+              {kLeft, y - 41}, {340, 44});
+    AddAxisSwitch(area, y - 2);
 
-    y -= 76;
+    y -= 80;
     const auto boxX = [](int line) { return kFirstBoxX + kBoxPitch * static_cast<float>(line); };
     for (int line = 0; line < MatchDefine::MaxX; ++line) {
         look::Label(area, "Line", std::to_string(line), kBody, {boxX(line), y}, Vec2(kBoxPitch));

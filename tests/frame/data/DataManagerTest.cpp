@@ -5,6 +5,7 @@
 #include "frame/data/OwnResources.h"
 #include "frame/data/ZipManager.h"
 #include "support/Process.h"
+#include "support/WorkingFolder.h"
 
 using namespace std::string_view_literals;
 using testing::AllOf;
@@ -42,11 +43,8 @@ TEST_F(StageLoading, AnErrorNamesTheResource) {
 }
 
 TEST(StageSaving, CreatesTheFolderOfTheSet) {
-    const TempDir folder;
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    const WorkingFolder folder;
     DataManager::SaveStage(12, Stage{}, 1);
-    std::filesystem::current_path(before);
     EXPECT_THAT(platform::ReadFile(folder / "Assets/Data/Stage/B/12.txt").value(),
                 StartsWith("\xEF\xBB\xBF{\n\"isUseGravity\":false,\n"));
 }
