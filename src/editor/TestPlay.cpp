@@ -3,6 +3,7 @@
 #include "editor/EditorSession.h"
 #include "frame/GameManager.h"
 #include "match/MatchManager.h"
+#include "screens/map/AnimalManager.h"
 
 void TestPlay::OnLateUpdate() {
     const GameManager& game = *GameManager::Instance();
@@ -18,6 +19,7 @@ void TestPlay::Begin() {
     const EditorSession& session = EditorSession::Get();
     GameManager& game = *GameManager::Instance();
     game.m_GameData.gameAsset.CashItemCover.fill(false);
+    game.m_GameData.gameAsset.Animal.fill(AnimalManager::kAnnounced);
     MatchManager::Instance()->SetStandInStage(session.testPlay, session.stageNumber);
     game.GameStart(session.stageNumber);
 }

@@ -2,8 +2,8 @@
 
 #include "frame/Engine.h"
 
-/// In the main scene of a test play: starts the edited stage, with the boosters unlocked, and goes back to the editor
-/// as soon as the game makes for the map or for another stage.
+/// In the main scene of a test play: starts the edited stage, with the boosters unlocked and no animal left to
+/// introduce, and goes back to the editor as soon as the game makes for the map or for another stage.
 class TestPlay final : public Component {
 public:
     /// Late, so that what the game was making for is never drawn.

@@ -9,6 +9,7 @@ namespace {
 using enum PanelType;
 using enum ConveyerBeltDir;
 using enum ConveyerBeltType;
+using testing::AllOf;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;

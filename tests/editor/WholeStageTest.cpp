@@ -1,6 +1,5 @@
-#include <fstream>
-
 #include "editor/EditorTest.h"
+#include "editor/StandIns.h"
 #include "match/SpawnLines.h"
 #include "match/StageValidation.h"
 
@@ -54,10 +53,9 @@ TEST_F(WholeStage, NoShippedStageChangesByBeingSavedOrTurnedFourTimes) {
     Open();
     for (const Stage& stage : stages) {
         SCOPED_TRACE(&stage - stages.data() + 1);
-        std::ofstream(folder / "stage.txt") << json::Write(stage);
-        std::filesystem::create_directories(std::filesystem::path(kFile).parent_path());
-        std::filesystem::rename(folder / "stage.txt", kFile);
+        DataManager::SaveToFile(kFile, stage);
         Editor().LoadStage();
+        ASSERT_EQ(Editor().m_standIns->GetNode().ChildCount(), 0) << "it holds something that the palette lacks";
         ASSERT_EQ(meaning(Save()), meaning(stage));
         for (int turn = 0; turn < 4; ++turn) {
             Editor().RotStage();
