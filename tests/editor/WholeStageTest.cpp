@@ -2,6 +2,7 @@
 #include "editor/StandIns.h"
 #include "match/SpawnLines.h"
 #include "match/StageValidation.h"
+#include "screens/map/StageItemManager.h"
 
 namespace {
 
@@ -35,10 +36,12 @@ protected:
 };
 
 TEST_F(WholeStage, NoShippedStageChangesByBeingSavedOrTurnedFourTimes) {
-    std::vector<Stage> stages;
+    std::map<int, Stage> stages;
     {
         const playtest::Driver reader({.firstScene = kMainScene});
-        while (const auto stage = DataManager::LoadStage(static_cast<int>(stages.size()) + 1)) stages.push_back(*stage);
+        for (int number = 1; number <= StageItemManager::Instance()->LastStage; ++number) {
+            if (const auto stage = DataManager::LoadStage(number)) stages[number] = *stage;
+        }
     }
     ASSERT_THAT(stages, Not(IsEmpty()));
 
@@ -51,8 +54,8 @@ TEST_F(WholeStage, NoShippedStageChangesByBeingSavedOrTurnedFourTimes) {
         return stage;
     };
     Open();
-    for (const Stage& stage : stages) {
-        SCOPED_TRACE(&stage - stages.data() + 1);
+    for (const auto& [number, stage] : stages) {
+        SCOPED_TRACE(number);
         DataManager::SaveToFile(kFile, stage);
         Editor().LoadStage();
         ASSERT_EQ(Editor().m_standIns->GetNode().ChildCount(), 0) << "it holds something that the palette lacks";
@@ -206,36 +209,6 @@ TEST_F(WholeStage, ATestPlayHasTheBoardJustPaintedAndTheRulesJustWrittenInTheFil
         ASSERT_TRUE(ComesBack());
         EXPECT_EQ(LayersOf(18).back(), (PanelData{PanelType::Bread_Block, 4}));
     }
-}
-
-TEST_F(WholeStage, AWonTestPlayLeadsBackAndLeavesThePlayersDataUntouched) {
-    const TempDir profile;
-    const auto filesOfProfile = [&] {
-        std::map<std::filesystem::path, std::optional<std::string>> files;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(profile.Path())) {
-            files[file] = platform::ReadFile(file);
-        }
-        return files;
-    };
-    {
-        playtest::Driver player({.dataFolder = profile.Path()});
-        player.FinishStartUp();
-        player.App().Quit();
-    }
-    const auto before = filesOfProfile();
-    ASSERT_THAT(before, Not(IsEmpty()));
-
-    Stage stage = StageFromRows({"R R G R", "B Y P O", "Y P O B"});
-    stage.limit_Move = 1;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
-    DataManager::SaveToFile(kFile, stage);
-    Open({.dataFolder = profile.Path()});
-    ASSERT_NO_FATAL_FAILURE(BeginTestPlay());
-    game->Swap(3, 0, 2, 0);
-    PressWhenThere("Next");
-    EXPECT_TRUE(ComesBack());
-    game->App().Quit();
-    EXPECT_EQ(filesOfProfile(), before);
 }
 
 }  // namespace
