@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,16 @@ bool HasKeysEnough(const Stage& stage) {
            IsSpawned(stage, stage.KeySpawnLine, stage.Key_MaxExist, "Key");
 }
 
+/// A layer that is there for good takes the hits meant for those under it.
+bool IsShielded(const Stage& stage, PanelType type) {
+    return std::ranges::any_of(stage.panels, [&](const Pannels& cell) {
+        using enum PanelType;
+        constexpr std::array kShields{MagicColor,  Fixed_Block, IceCream_Creator, JewelTree_A,
+                                      JewelTree_B, JewelTree_C, JewelTree_D};
+        return cell.Find(type) && std::ranges::any_of(kShields, [&](PanelType shield) { return cell.Find(shield); });
+    });
+}
+
 bool CanBeMet(const Stage& stage, const MissionInfo& goal) {
     const auto placed = [&](ItemType piece) { return std::ranges::count(stage.items, piece) >= goal.count; };
     if (goal.count <= 0) return false;
@@ -50,6 +61,8 @@ bool CanBeMet(const Stage& stage, const MissionInfo& goal) {
         // Bears that are placed can get away, so more must be able to come.
         case MissionKind::Bear: return Has(stage, PanelType::JellyBearStart) && stage.Bear_MaxExist > 0;
         case MissionKind::Jam: return Has(stage, PanelType::Jam);
+        case MissionKind::Wafer: return !IsShielded(stage, PanelType::Wafer_floor);
+        case MissionKind::Stele: return !IsShielded(stage, PanelType::Stele);
         default: return true;
     }
 }
