@@ -45,8 +45,8 @@ bool EndsFlow(const PanelData& layer) {
            (type >= Creator_Key_TimeBomb && type <= Creator_Food) || (type >= JewelTree_A && type <= JewelTree_D);
 }
 
-/// The flow as the board traces it. An exit continues its entrance, and also a cell that points straight at it; an
-/// entrance feeds only the neighbours that turn off from it.
+/// The flow as the board traces it. An exit continues its entrance, and also a cell that points straight at it.
+/// Any other cell asks its source for pieces, even when that is an entrance.
 Sources WarpedSources(const Stage& stage) {
     const auto layer = [&](int cell, PanelType type) { return stage.panels[cell].Find(type); };
     Sources sources = NeighbourSources(stage);
@@ -54,8 +54,7 @@ Sources WarpedSources(const Stage& stage) {
         const PanelData* exit = layer(cell, PanelType::Warp_Out);
         std::erase_if(sources[cell], [&](int source) {
             const bool inLine = Directions(stage, cell).front() == Directions(stage, source).front();
-            if (exit && (!inLine || layer(source, PanelType::Default_Empty))) return true;
-            return inLine && layer(source, PanelType::Warp_In);
+            return exit && (!inLine || layer(source, PanelType::Default_Empty) || layer(source, PanelType::Warp_In));
         });
         for (int source = 0; exit && source < kCells; ++source) {
             const PanelData* entrance = layer(source, PanelType::Warp_In);

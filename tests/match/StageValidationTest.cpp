@@ -86,6 +86,10 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) {
              Put(s, 76, {Warp_In, 0, 2}), Put(s, 4, {Warp_Out, 0, 2});
          }},
+        {"DropDirs, cell 4 (x 4, y 0): its drop sources",  // past another warp's entrance
+         [](Stage& s) {
+             Put(s, 76, {Warp_In, 0, 2}), Put(s, 4, {Warp_Out, 0, 2}), Put(s, 40, {Warp_In, 0, 3});
+         }},
         {"panels, cell 7 (x 7, y 0): Cake_A lacks its Cake_D", [](Stage& s) { s.panels[17].listinfo.clear(); }},
         {"panels, cell 26 (x 8, y 2): Cake_A lacks its Cake_B",
          [](Stage& s) { Put(s, 26, {Cake_A}), Put(s, 27, {Cake_B}); }},

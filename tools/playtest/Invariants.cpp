@@ -142,6 +142,8 @@ std::vector<std::string> FindLastingViolations(Driver& game) {
     std::vector<std::string> found = FindViolations();
     for (int step = 0; !found.empty() && step < kSecondsToRest * engine::kStepsPerSecond; step += kStepsBetweenLooks) {
         game.Frames(kStepsBetweenLooks);
+        // A shot that was crossing empty cells when the turn closed has opened it again.
+        if (MatchManager::Instance()->m_StepType == StepType::Matching) return {};
         found = FindViolations();
     }
     return found;
