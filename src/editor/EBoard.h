@@ -131,6 +131,7 @@ private:
     bool Holds(Slot slot, PanelType type) const;
 
     void ListEboard_Add();
+    static void ListEboard_Clear() { List_EBoard.clear(); }
     void DrawBelt();
     void CloseLoop();
     void TurnOpenEnd(bool isClockwise);

@@ -38,7 +38,7 @@ void EBoard::OnPointerEnter(const engine::PointerEvent&) {
 void EBoard::OnPointerUp(const engine::PointerEvent&) {
     isDown = false;
     ConveyerBeltSetting();
-    List_EBoard.clear();
+    ListEboard_Clear();
 }
 
 void EBoard::OnLeftSingleDown() {

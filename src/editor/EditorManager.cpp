@@ -12,26 +12,18 @@
 
 namespace {
 
-/// Counts in the order in which their kinds were first met.
 template <class Kind>
-class Tally {
-public:
-    void Add(Kind kind) {
-        const auto found = std::ranges::find(m_counts, kind, &std::pair<Kind, int>::first);
-        ++(found == m_counts.end() ? m_counts.emplace_back(kind, 0) : *found).second;
-    }
+void Count(std::vector<std::pair<Kind, int>>& counts, Kind kind) {
+    const auto found = std::ranges::find(counts, kind, &std::pair<Kind, int>::first);
+    ++(found == counts.end() ? counts.emplace_back(kind, 0) : *found).second;
+}
 
-    std::string Lines() const {
-        std::string lines;
-        for (const auto& [kind, count] : m_counts) {
-            lines += fmt::format("{}\n<color=yellow>{}</color>\n", EnumName(kind), count);
-        }
-        return lines;
-    }
-
-private:
-    std::vector<std::pair<Kind, int>> m_counts;
-};
+std::string AsLines(const auto& counts) {
+    std::string lines;
+    for (const auto& [kind, count] : counts)
+        lines += fmt::format("{}\n<color=yellow>{}</color>\n", EnumName(kind), count);
+    return lines;
+}
 
 }  // namespace
 
@@ -88,16 +80,31 @@ void EditorManager::SelectComp(const Comp* comp) {
 }
 
 void EditorManager::TextInfoUpdate() {
-    Tally<ItemType> pieces;
-    Tally<PanelType> layers;
+    TextInfoInit();
     for (const EBoard* cell : m_ListEBoard) {
-        const ItemComp* piece = cell->Piece();
-        if (piece && piece->m_ItemType != ItemType::Normal) pieces.Add(piece->m_ItemType);
+        if (const ItemComp* piece = cell->Piece()) SetTextInfo(piece->m_ItemType);
         for (const EBoard::Slot slot : {EBoard::B, EBoard::F, EBoard::Un, EBoard::Up, EBoard::T}) {
-            if (const PanelComp* layer = cell->LayerIn(slot)) layers.Add(layer->m_PanelType);
+            if (const PanelComp* layer = cell->LayerIn(slot)) SetTextInfo(layer->m_PanelType);
         }
     }
-    TextInfo->SetText(pieces.Lines() + layers.Lines());
+    DrawTextInfo();
+}
+
+void EditorManager::TextInfoInit() {
+    Dic_TextInfo_Item.clear();
+    Dic_TextInfo_Panel.clear();
+}
+
+void EditorManager::SetTextInfo(ItemType type) {
+    if (type != ItemType::Normal) Count(Dic_TextInfo_Item, type);
+}
+
+void EditorManager::SetTextInfo(PanelType type) {
+    Count(Dic_TextInfo_Panel, type);
+}
+
+void EditorManager::DrawTextInfo() {
+    TextInfo->SetText(AsLines(Dic_TextInfo_Item) + AsLines(Dic_TextInfo_Panel));
 }
 
 void EditorManager::ShowRules() {

@@ -111,16 +111,24 @@ private:
     void FindToggles();
     void FollowToggleSwitch();
     std::vector<bool>& LinesOf(int group);
+    void TextInfoInit();
+    void SetTextInfo(ItemType type);
+    void SetTextInfo(PanelType type);
+    void DrawTextInfo();
     void ShowRules();
 
     /// Takes `stage` for the one to edit.
     void Adopt(Stage stage);
     void WriteStage();
+    static void Destory_Scene();
     /// Shows `news`, followed by the stage's faults. True when it has none.
     bool ReportFaults(const std::string& news);
     void Report(const std::string& text, bool isTrouble);
 
     Text* TextInfo = nullptr;
+    // Counts, in the order in which their kinds were first met.
+    std::vector<std::pair<ItemType, int>> Dic_TextInfo_Item;
+    std::vector<std::pair<PanelType, int>> Dic_TextInfo_Panel;
     Node* EditorField = nullptr;
     std::array<ToggleGroup, kToggleNames.size()> m_toggleGroups;
     engine::Toggle* ToggleSwitch = nullptr;

@@ -117,14 +117,20 @@ void EditorManager::NewStage() {
 
 void EditorManager::PlayGame() {
     if (!SaveStage()) return;
-    CompManager::Destory_Comp();
+    Destory_Scene();
     EditorSession::Get().BeginTestPlay(CSD);
+}
+
+void EditorManager::Destory_Scene() {
+    CompManager::Destory_Comp();
 }
 
 bool EditorManager::ReportFaults(const std::string& news) {
     std::vector<std::string> faults = FindStageFaults(CSD, fmt::format("{}.txt", m_Stage));
     if (faults.empty()) {
-        Report(news, false);
+        const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
+        Report(isBare ? news + "\nIt has no goals or moves yet. Set them in the file, then save or test-play." : news,
+               false);
         return true;
     }
     for (const std::string& fault : faults) platform::Log(fault);

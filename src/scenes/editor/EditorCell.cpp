@@ -24,7 +24,10 @@ DropEBoard& AddArrows(Node& cell) {
     constexpr float kReach = 22;
     constexpr Vec2 kArrow(36);
 
-    Node& node = Patch(cell, "Arrows", look::kDim, kMiddle, kCell - 2.f).GetNode().SetActive(false);
+    Image& dim = AddImage(cell, "DropArrows", kMiddle, kCell);
+    dim.SetSprite(GetSprite("white"));
+    dim.SetColor(look::kDim.WithAlpha(0.5f));
+    Node& node = dim.GetNode().SetActive(false);
     const auto add = [&](const char* sprite, Vec2 towards) {
         return &look::Picture(node, sprite, sprite, towards * kReach, kArrow).GetNode();
     };
