@@ -22,6 +22,7 @@
 #include "screens/map/AnimalGetWindow.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/rewards/RewardBox.h"
 #include "screens/stage/MissionWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
@@ -88,6 +89,7 @@ void MatchManager::StartGame(Stage stage) {
     StartRoutine(RegenMatches());
     BoardPosionSetting();
     GravityDisplayer::ClearData();
+    RewardBox::Instance()->ReStart();
 
     SetMatchState(MatchState::PrepareGame);
     IsPlaytimeChk = true;

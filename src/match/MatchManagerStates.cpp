@@ -8,6 +8,7 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "screens/map/StageItemManager.h"
+#include "screens/stage/GameContinueWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
 #include "services/FirebaseManager.h"
 
@@ -41,8 +42,12 @@ void MatchManager::EnterGameClear() {
 }
 
 void MatchManager::EnterGameFail() {
-    const bool mayContinue = MissionManager::Instance()->m_FailType != FailType::ShufflingOver;
-    WindowManager::Instance()->Open(mayContinue ? WindowIds::game_continue_window : WindowIds::game_over_window);
+    WindowManager& windows = *WindowManager::Instance();
+    if (MissionManager::Instance()->m_FailType == FailType::ShufflingOver) {
+        windows.Open(WindowIds::game_over_window);
+    } else {
+        windows.Open<GameContinueWindow>(WindowIds::game_continue_window)->SetUI(ContinueOffer(), CountineFail + 1);
+    }
     ++CountineFail;
     StageFailCount(true);
 }

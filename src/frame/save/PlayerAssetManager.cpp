@@ -5,7 +5,9 @@
 #include "frame/GameManager.h"
 #include "frame/Numbers.h"
 #include "frame/save/GameData.h"
+#include "frame/windows/WindowManager.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/stage/GameResultWindow.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -172,6 +174,9 @@ void PlayerAssetManager::SubReservesCoin(int subCoin, bool isSave) {
 void PlayerAssetManager::UpdateReservesCoin(int updateCoin, bool isSave) {
     Set(Assets().MyReservesGold, std::min(updateCoin, RESERVES_COIN_MAX), isSave);
     RefreshMap();
+    const WindowManager* windows = WindowManager::Instance();
+    auto* result = windows ? windows->GetWindow<GameResultWindow>(WindowIds::game_result_window) : nullptr;
+    if (result) result->UpdateReservesCoin();
 }
 
 int PlayerAssetManager::GetAnimal(int animalSkinType) const {

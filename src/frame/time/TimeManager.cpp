@@ -2,10 +2,13 @@
 
 #include "engine/Application.h"
 #include "frame/data/TableDataManager.h"
+#include "frame/save/PlayerAssetManager.h"
 #include "frame/time/DeviceNotifications.h"
 #include "frame/time/Sntp.h"
+#include "frame/windows/WindowManager.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "screens/rewards/AdRewardWindow.h"
 
 namespace {
 
@@ -41,6 +44,17 @@ void EnsureChannel(platform::Notifications& notifications) {
     notifications.DeleteChannel(kChannel);
     notifications.RegisterChannel(
         {.id = kChannel, .name = kChannel, .description = "HotTime notifications", .showBadge = true});
+}
+
+void OpenHotTimeChest() {
+    constexpr int kTitleText = 152;
+    constexpr int kInfoText = 153;
+    WindowManager* windows = WindowManager::Instance();
+    if (!windows) return;
+    const TableDataManager& texts = *TableDataManager::Instance();
+    auto* chest = windows->Open<AdRewardWindow>(WindowIds::ad_reward_window);
+    chest->SetItem(texts.GetLocalizeText(kTitleText), texts.GetLocalizeText(kInfoText), AdRewardWindow::ItemType::Gold,
+                   AdRewardWindow::ItemType::None, PlayerAssetManager::HOT_TIME_COIN, 0, {});
 }
 
 }  // namespace
@@ -136,6 +150,7 @@ bool TimeManager::HotTimeReward() {
     const bool isDue = local > rewardTime;
     if (isDue) rewardTime = hotTime.RewardTime(local, 1);
     m_timeDataSave->Save();
+    if (isDue) OpenHotTimeChest();
     return isDue;
 }
 

@@ -57,7 +57,7 @@ public:
     int GetDayCounter();
 
     bool IsHotTime() const;
-    /// Books the reward of the hot time under way as paid. True when it was due, which it is once a day at most.
+    /// Opens the chest with the gift of the hot time under way. True when that was due, which it is once a day at most.
     bool HotTimeReward();
 
     bool IsNotification() const { return m_timeDataSave && m_timeDataSave->m_notification; }

@@ -18,6 +18,12 @@ void PropertyTween::PlayBackwards() {
     m_tween.PlayBackwards();
 }
 
+void PropertyTween::Restart(bool plays) {
+    ResetToBeginning();
+    if (plays) PlayForward();
+    SetEnabled(plays);
+}
+
 void PropertyTween::OnEnable() {
     if (m_hasTween) PlayForward();
 }

@@ -18,6 +18,8 @@ public:
     void PlayBackwards();
     void Pause() { m_tween.Pause(); }
     virtual void ResetToBeginning() { m_tween.Rewind(); }
+    /// Goes back to the beginning, and either plays from there or is disabled.
+    void Restart(bool plays);
 
     void OnStart() override { PlayForward(); }
     void OnEnable() override;

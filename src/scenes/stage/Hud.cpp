@@ -23,6 +23,7 @@ UI_ThreeMatch& AddHud(Node& canvas) {
     display.m_scorePanel = &root.AddChild("ScorePanel").Stretch();
     display.m_objPanel = &root.AddChild("ObjectPanel").Stretch();
     AddCellTemplates(display);
+    AddRewardBox(root);
     AddBanners(display, root);
     return display;
 }

@@ -36,6 +36,8 @@ void AddTopBar(UI_ThreeMatch& display, Node& column);
 void AddButtonBar(UI_ThreeMatch& display, Node& column);
 /// The announcements: captions, banners and the overlay that skips the bonus time.
 void AddBanners(UI_ThreeMatch& display, Node& root);
+/// The present that now and then flies across the board.
+void AddRewardBox(Node& root);
 /// What is shown on a cell: its score, its goal icon, a booster's strike.
 void AddCellTemplates(UI_ThreeMatch& display);
 

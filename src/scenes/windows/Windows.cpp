@@ -8,7 +8,9 @@
 #include "scenes/windows/MapWindows.h"
 #include "scenes/windows/MessageWindows.h"
 #include "scenes/windows/PlayWindows.h"
+#include "scenes/windows/RewardWindows.h"
 #include "scenes/windows/SettingsWindows.h"
+#include "scenes/windows/StageEndWindows.h"
 
 void AddWindows(Node& canvas) {
     Node& root = canvas.AddChild("Windows").Stretch();
@@ -25,6 +27,9 @@ void AddWindows(Node& canvas) {
     AddHelpWindow(scene);
     AddEntryWindows(scene);
     AddPlayWindows(scene);
+    AddResultWindow(scene);
+    AddFailWindows(scene);
+    AddRewardWindows(scene);
     AddAnimalWindows(scene);
     AddShopWindow(scene);
 }

@@ -7,12 +7,13 @@
 #include "frame/data/TableDataManager.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/time/TimeManager.h"
-#include "frame/windows/NoticeWindow.h"
 #include "frame/windows/OneButtonWindow.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "screens/AdPrompts.h"
 #include "screens/map/ShopItem.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/stage/GameContinueWindow.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
 
@@ -23,7 +24,6 @@ constexpr int kCoinPack = 0;
 constexpr int kBundle = 1;
 constexpr int kSpecial = 2;
 
-constexpr int kNoVideoText = 199;
 constexpr int kFreeCoinsTitle = 288;
 constexpr int kFreeCoinsText = 289;
 
@@ -84,11 +84,7 @@ void ShopWindow::GridSetting() {
 
 void ShopWindow::freecoinclick() {
     WindowManager& windows = *WindowManager::Instance();
-    if (!AdManager::Instance()->IsAdRewardedReady()) {
-        windows.Open<NoticeWindow>(WindowIds::notice_window)
-            ->notice_setting(TableDataManager::Instance()->GetLocalizeText(kNoVideoText));
-        AdManager::Instance()->LoadRewardedVideo();
-    } else if (!TimeManager::Instance()->IsAdCoinCoolTime()) {
+    if (RequireVideo() && !TimeManager::Instance()->IsAdCoinCoolTime()) {
         windows.Open<TwoButtonWindow>(WindowIds::two_button_window)
             ->SetUIByCoin(kFreeCoinsTitle, kFreeCoinsText, PlayerAssetManager::SHOP_AD_COIN,
                           [this] { StartRoutine(ShowAd()); });
@@ -131,6 +127,9 @@ void ShopWindow::GoldSetting(int rewardmoney) {
         WorldMapUI::instance()->m_myCoin->SetText(assets.GetCoinSting());
     }
     AddMyGold(rewardmoney);
+    if (auto* offer = WindowManager::Instance()->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)) {
+        offer->nowGoldSetting();
+    }
 }
 
 void ShopWindow::AddMyGold(int gain) {

@@ -18,14 +18,7 @@ namespace {
 constexpr float kCountingFontSize = 40;
 
 void RestartPulse(TweenScale* pulse, bool plays) {
-    if (!pulse) return;
-    pulse->ResetToBeginning();
-    if (plays) pulse->PlayForward();
-    pulse->SetEnabled(plays);
-}
-
-int RandomBooster() {
-    return RulesRandom().Range(PlayerAssetManager::ITEM_IDX_MIN, PlayerAssetManager::ITEM_IDX_MAX);
+    if (pulse) pulse->Restart(plays);
 }
 
 }  // namespace
@@ -91,17 +84,5 @@ void WorldMapUI::OnClickAnimalList() {
 }
 
 void WorldMapUI::OnClickExchangesStar() {
-    if (!PlayerAssetManager::Instance()->IsExchangesStar()) return;
-    if (m_exchangesItme0 < 0) m_exchangesItme0 = RandomBooster();
-    while (m_exchangesItme1 < 0 || m_exchangesItme1 == m_exchangesItme0) m_exchangesItme1 = RandomBooster();
-
-    WindowManager::Instance()->Open(WindowIds::ad_reward_window);
-}
-
-void WorldMapUI::PayForExchange() {
-    // In this order, since counting the exchange raises the price.
-    PlayerAssetManager& assets = *PlayerAssetManager::Instance();
-    assets.SubStar(assets.GetMaxExchangesStar(), false, true);
-    assets.AddExchangesStar(1, true);
-    m_exchangesItme0 = m_exchangesItme1 = -1;
+    if (PlayerAssetManager::Instance()->IsExchangesStar()) m_offer.OpenStarExchange();
 }

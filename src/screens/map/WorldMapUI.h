@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/map/CoinCountUp.h"
+#include "screens/rewards/BoosterOffer.h"
 
 class AnimalManager;
 class TweenScale;
@@ -47,10 +48,7 @@ private:
 
     Routine Co_AnimalManager();
     void AddMyCoin(int gain);
-    void PayForExchange();
 
     CoinCountUp m_coinCount;
-    /// The two boosters on offer, kept until they are taken; -1 before they are drawn.
-    int m_exchangesItme0 = -1;
-    int m_exchangesItme1 = -1;
+    BoosterOffer m_offer;
 };

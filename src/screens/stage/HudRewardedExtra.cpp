@@ -4,10 +4,10 @@
 #include "frame/data/TableDataManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/widgets/PropertyTweens.h"
-#include "frame/windows/NoticeWindow.h"
 #include "frame/windows/OneButtonWindow.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "screens/AdPrompts.h"
 #include "screens/stage/UI_ThreeMatch.h"
 #include "services/AdManager.h"
 
@@ -56,11 +56,8 @@ void UI_ThreeMatch::AdClick() {
     if (!match.GetNormalItemBoard()) return;
 
     WindowManager& windows = *WindowManager::Instance();
-    if (!AdManager::Instance()->IsAdRewardedReady()) {
-        auto* notice = windows.Open<NoticeWindow>(WindowIds::notice_window);
-        if (notice) notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(199));
-        AdManager::Instance()->LoadRewardedVideo();
-    } else if (auto* offer = windows.Open<TwoButtonWindow>(WindowIds::two_button_window)) {
+    if (!RequireVideo()) return;
+    if (auto* offer = windows.Open<TwoButtonWindow>(WindowIds::two_button_window)) {
         offer->SetUI(288, 289, 1, kExtraIcons[m_adRewardItem], [this] { StartRoutine(ShowAd()); }, {});
     }
 }

@@ -4,6 +4,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "screens/AdPrompts.h"
 #include "screens/stage/UI_ThreeMatch.h"
 #include "services/AdManager.h"
 
@@ -89,9 +90,5 @@ void PauseWindow::QuitClick() {
 
 void PauseWindow::Leave(Action next) {
     CloseCall = std::move(next);
-    if (AdManager::Instance()->IsInterstitial()) {
-        AdManager::Instance()->ShowInterstitial([this] { Close(); });
-    } else {
-        Close();
-    }
+    AfterInterstitial([this] { Close(); });
 }
