@@ -55,7 +55,7 @@ TEST_F(GameServicesTest, ProgressSavedInOneInstallationLoadsInAnother) {
     EXPECT_THAT(snapshot, HasSubstr(R"("BestScore":0}},"stageSaveDatas":[{"m_stageIdx":1,)"));
 
     Reinstall();
-    ASSERT_EQ(Coins(), 0);
+    ASSERT_EQ(Saved().gameInfo.currentStage, 1);
     Saved().SSD_GetData(3).SetBestScore(99, true);
     EXPECT_EQ(UseCloud("Load"), Wording(195));
     EXPECT_EQ(json::Write(Saved()), progress);
