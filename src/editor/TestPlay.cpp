@@ -9,10 +9,7 @@ void TestPlay::OnLateUpdate() {
     const GameManager& game = *GameManager::Instance();
     if (!game.HasStartedUp()) return;
     if (!std::exchange(m_hasBegun, true)) return Begin();
-
-    MatchManager& match = *MatchManager::Instance();
-    const bool isOtherStage = !game.IsBusy() && !match.IsStandIn();
-    if (game.GetGameState() != GAMESTATE::ThreeMatch || isOtherStage) match.GoToEditor();
+    if (game.GetGameState() != GAMESTATE::ThreeMatch) MatchManager::Instance()->GoToEditor();
 }
 
 void TestPlay::Begin() {

@@ -3,10 +3,11 @@
 #include "frame/Engine.h"
 
 /// In the main scene of a test play: starts the edited stage, with the boosters unlocked and no animal left to
-/// introduce, and goes back to the editor as soon as the game makes for the map or for another stage.
+/// introduce, and goes back to the editor as soon as the game makes for the map. A win records no progress here, so the
+/// result window leads there too, not to the next stage.
 class TestPlay final : public Component {
 public:
-    /// Late, so that what the game was making for is never drawn.
+    /// Late, so that the map is never drawn.
     void OnLateUpdate() override;
 
 private:

@@ -211,4 +211,34 @@ TEST_F(WholeStage, ATestPlayHasTheBoardJustPaintedAndTheRulesJustWrittenInTheFil
     }
 }
 
+TEST_F(WholeStage, AWonTestPlayLeadsBackAndLeavesThePlayersDataUntouched) {
+    const TempDir profile;
+    const auto filesOfProfile = [&] {
+        std::map<std::filesystem::path, std::optional<std::string>> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(profile.Path())) {
+            files[file] = platform::ReadFile(file);
+        }
+        return files;
+    };
+    {
+        playtest::Driver player({.dataFolder = profile.Path()});
+        player.FinishStartUp();
+        player.App().Quit();
+    }
+    const auto before = filesOfProfile();
+    ASSERT_THAT(before, Not(IsEmpty()));
+
+    Stage stage = StageFromRows({"R R G R", "B Y P O", "Y P O B"});
+    stage.limit_Move = 1;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+    DataManager::SaveToFile(kFile, stage);
+    Open({.dataFolder = profile.Path()});
+    ASSERT_NO_FATAL_FAILURE(BeginTestPlay());
+    game->Swap(3, 0, 2, 0);
+    PressWhenThere("Next");
+    EXPECT_TRUE(ComesBack());
+    game->App().Quit();
+    EXPECT_EQ(filesOfProfile(), before);
+}
+
 }  // namespace
