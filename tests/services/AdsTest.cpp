@@ -2,9 +2,9 @@
 #include "frame/time/TimeManager.h"
 #include "screens/map/StageItemManager.h"
 #include "services/AdManager.h"
-#include "services/ServiceTest.h"
 #include "services/local/ServiceScreen.h"
 #include "services/local/TestVideo.h"
+#include "support/RewardTest.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 constexpr int kVideoSteps = TestVideo::kSeconds * 60 + 10;
 
-class AdsTest : public ServiceTest {
+class AdsTest : public RewardTest {
 protected:
     static AdManager& Ads() { return *AdManager::Instance(); }
     static bool IsOnScreen(AdFormat format) {
@@ -38,10 +38,25 @@ public:
         game.Frames(70);
         Press({"AdGift"});
     }
+    void ToResultWindow() {
+        Start(SmallStage());
+        WinAndWatch(1);
+    }
+    void ToContinueOffer() {
+        ArriveAt(21);
+        Lose();
+    }
+    void ToOpenChest() {
+        Assets().AddStar(5);
+        Press({"Stars"});
+        OpenChest();
+    }
 
     // What they grant, counted so that it only grows.
     int CoinsOwned() { return Coins(); }
     int Moves() { return MovesLeft(); }
+    int ChestsOffered() { return WindowManager::Instance()->IsActive(WindowIds::ad_reward_window); }
+    int BoostersInSlot() { return std::stoi(TextOf("Slot").substr(1)); }
     int GiftsAnnounced() { return WindowManager::Instance()->IsActive(WindowIds::one_button_window); }
 };
 
@@ -58,6 +73,13 @@ constexpr Placement kPlacements[] = {
     {"Shop", &AdsTest::ToShopOffer, "OK", R"(Ad_Location{"Stage":0,"Shop":1})", &AdsTest::CoinsOwned, 200},
     {"Mission", &AdsTest::ToMissionWindow, "AdMoves", R"(Ad_Location{"Stage":1,"InGame":1})", &AdsTest::Moves, 3},
     {"Gift", &AdsTest::ToGiftOffer, "OK", R"(Ad_Location{"Stage":1,"InGame":1})", &AdsTest::GiftsAnnounced, 1},
+    {"ResultCoins", &AdsTest::ToResultWindow, "AdCoins", R"(Ad_Location{"Stage":1,"AdditionalCoin":1})",
+     &AdsTest::CoinsOwned, 150},
+    {"ResultChest", &AdsTest::ToResultWindow, "AdChest", R"(Ad_Location{"Stage":1,"AdditionalCoin":1})",
+     &AdsTest::ChestsOffered, 1},
+    {"Continue", &AdsTest::ToContinueOffer, "Continue", R"(Ad_Location{"Stage":21,"Continue":1})", &AdsTest::Moves, 5},
+    {"Chest", &AdsTest::ToOpenChest, "AdMore", R"(Ad_Location{"Stage":0,"AdRewardWindow":1})", &AdsTest::BoostersInSlot,
+     1},
 };
 
 class RewardedPlacement : public AdsTest, public testing::WithParamInterface<Placement> {

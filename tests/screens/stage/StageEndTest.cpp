@@ -1,0 +1,178 @@
+#include "frame/widgets/PropertyTweens.h"
+#include "screens/stage/GameResultWindow.h"
+#include "services/AdManager.h"
+#include "support/RewardTest.h"
+
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
+
+using ResultWindowTest = RewardTest;
+using ContinueWindowTest = RewardTest;
+
+TEST_F(ResultWindowTest, CountsTheCoinsStarByStarAndFillsTheBankToItsCap) {
+    ArriveAt(4);
+    Assets().UpdateReservesCoin(2850);
+    Win(3);
+    Names rewards, bank;
+    for (int step = 0; step < 300; ++step, game.Frames(1)) {
+        if (rewards.empty() || rewards.back() != TextOf("Reward")) rewards.push_back(TextOf("Reward"));
+        if (bank.empty() || bank.back() != TextOf("Bank")) bank.push_back(TextOf("Bank"));
+    }
+    EXPECT_THAT(rewards, ElementsAre("+0", "+5", "+15", "+30"));
+    EXPECT_THAT(bank, ElementsAre("2,850\n/3,000", "2,950\n/3,000", "3,000"));
+    EXPECT_EQ(Assets().GetReservesCoin(), 3000);
+    EXPECT_TRUE(game.Find("Bank")->GetInChildren<TweenScale>()->IsEnabled());
+}
+
+TEST_F(ResultWindowTest, TheLastPressDuringThePresentationRunsAtItsEnd) {
+    ArriveAt(4);
+    Win(3);
+    game.Frames(25);
+    game.Back();
+    game.Press("Next");
+    game.Frames(60);
+    EXPECT_THAT(game.Windows(), ElementsAre("game_result_window"));
+    game.Frames(120);
+    EXPECT_EQ(Match().m_StageIndex, 5);
+    EXPECT_EQ(Coins(), 30);
+}
+
+TEST_F(ResultWindowTest, ReplayOverridesAPressThatIsWaiting) {
+    ArriveAt(4);
+    Win(1);
+    game.Frames(25);
+    game.Press("Next");
+    // The star lands while the window is closing.
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.Find("Socket")->Parent()->GetInChildren<ResultStarAni>()->IsRunning(); }));
+    game.Frames(8);
+    Press({"Replay"});
+    EXPECT_EQ(Match().m_StageIndex, 4);
+    EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
+}
+
+TEST_F(ResultWindowTest, NextLeadsToTheMapAfterAnOlderStageAndAfterTheLast) {
+    ArriveAt(4);
+    for (const int stage : {2, 4}) {
+        StageItemManager::Instance()->LastStage = 4;
+        Enter(stage);
+        WinAndWatch(1);
+        Press({"Next"});
+        EXPECT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::WorldMap)) << stage;
+    }
+}
+
+TEST_F(ResultWindowTest, TheGiftCoolsDownForHalfAnHour) {
+    ArriveAt(4);
+    WinAndWatch(1);
+    const int boosters = Boosters();
+    WatchVideo("AdChest");
+    OpenChest();
+    WatchVideo("AdMore");
+    Hammer("Receive");
+    game.Frames(30);
+    EXPECT_EQ(Coins(), 305);
+    EXPECT_EQ(Boosters(), boosters + 2);
+    EXPECT_EQ(TextOf("Reward"), "+305");
+    EXPECT_EQ(TextOf("CoolDown"), "29:59");
+
+    Press({"Replay"});
+    WinAndWatch(2);
+    EXPECT_THAT(game.Buttons(), Contains("AdCoins"));
+    EXPECT_THAT(game.Buttons(), Not(Contains("AdChest")));
+    game.Clock().Advance(std::chrono::minutes(30));
+    Press({"Replay"});
+    WinAndWatch(3);
+    EXPECT_THAT(game.Buttons(), Contains("AdChest"));
+    EXPECT_EQ(game.Find("CoolDown"), nullptr);
+}
+
+TEST_F(ResultWindowTest, TheStarExchangeChargesOnce) {
+    ArriveAt(4);
+    Assets().AddStar(20);
+    WinAndWatch(1);
+    const int boosters = Boosters();
+    Hammer("Exchange");
+    game.Back();
+    OpenChest();
+    Hammer("Receive");
+    EXPECT_THAT(game.Windows(), ElementsAre("game_result_window"));
+    EXPECT_EQ(TextOf("Exchange"), "16/7");
+    EXPECT_EQ(Boosters(), boosters + 2);
+}
+
+TEST_F(ContinueWindowTest, FromStage21ItTakesAVideoAndThenCoins) {
+    ArriveAt(21);
+    Lose();
+    EXPECT_EQ(game.Find("Price"), nullptr);
+    WatchVideo("Continue");
+    EXPECT_EQ(MovesLeft(), 5);
+
+    // Too few coins lead to the shop, whose free coins make up the difference.
+    Assets().AddCoin(400);
+    LoseAgain();
+    EXPECT_EQ(TextOf("Price"), "500");
+    Press({"Continue", "FreeCoins"});
+    WatchVideo("OK");
+    while (game.Windows().size() > 1) {
+        game.Back();
+        game.Settle();
+    }
+    EXPECT_EQ(TextOf("Balance"), "600");
+    TakeEvents();
+    Hammer("Continue");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_THAT(TakeEvents(), Contains(R"(Gold_Use{"Stage":21,"Continu":500})").Times(1));
+
+    LoseAgain();
+    EXPECT_EQ(TextOf("Price"), "900");
+}
+
+TEST_F(ContinueWindowTest, WithoutAVideoTheFirstIsFree) {
+    game.Settings().Set("ads.units.rewardedVideo", std::string());
+    ArriveAt(21);
+    Lose();
+    ASSERT_FALSE(AdManager::Instance()->IsAdRewardedReady());
+    Hammer("Continue");
+    EXPECT_THAT(game.Windows(), IsEmpty());
+    EXPECT_EQ(MovesLeft(), 5);
+}
+
+TEST_F(ContinueWindowTest, APressJustAfterTheVideoDoesNotContinueTwice) {
+    ArriveAt(21);
+    Lose();
+    const Vec2 button = game.PixelOf(*game.Find("Continue"));
+    for (int delay = 0; delay < 3; ++delay) {
+        Match().CountineFail = 0;
+        Match().SetMatchState(MatchState::GameFail);
+        const int moves = MovesLeft();
+        game.Settle();
+        Press({"Continue"});
+        SitThroughVideo();
+        game.Press("CloseAd");
+        game.Frames(delay);
+        for (const auto type : {platform::Event::Type::PointerDown, platform::Event::Type::PointerUp}) {
+            game.App().Post({.type = type, .x = button.x, .y = button.y});
+        }
+        game.Frames(300);
+        EXPECT_EQ(MovesLeft(), moves + 5) << delay;
+    }
+}
+
+TEST_F(ContinueWindowTest, GivingUpCountsOneFailedPlayAndOffersAnother) {
+    ArriveAt(20);
+    Lose();
+    EXPECT_EQ(TextOf("Price"), "FREE");
+    game.Back();
+    game.Settle();
+    EXPECT_THAT(game.Windows(), ElementsAre("game_over_window"));
+    Press({"Replay"});
+    EXPECT_EQ(Match().m_StageIndex, 20);
+    EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
+    EXPECT_EQ(Saved().SSD_GetData(20).m_totalPlayCnt, 1);
+    EXPECT_EQ(Saved().SSD_GetData(20).m_totalFailCnt, 1);
+}
+
+}  // namespace
