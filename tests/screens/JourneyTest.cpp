@@ -1,3 +1,4 @@
+#include "frame/Numbers.h"
 #include "support/RewardTest.h"
 
 namespace {
@@ -6,18 +7,14 @@ using testing::ElementsAre, testing::IsEmpty;
 
 class JourneyTest : public RewardTest {
 protected:
-    /// Coins won since the first daily reward, stars, and the reserve.
-    std::array<int, 3> Balances() const {
-        return {Coins() - m_giftCoins, Assets().GetStar(), Assets().GetReservesCoin()};
-    }
+    /// Coins, stars, and the reserve.
+    std::array<int, 3> Balances() const { return {Coins(), Assets().GetStar(), Assets().GetReservesCoin()}; }
     static bool IsOnMap() { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); }
     /// The map takes no press while it shows the stars of the stage just left.
     void WaitForMap() {
         game.Frames(300);
         ASSERT_TRUE(IsOnMap());
     }
-
-    int m_giftCoins = 0;
 };
 
 TEST_F(JourneyTest, FromTheFirstLaunchToTheNext) {
@@ -26,8 +23,6 @@ TEST_F(JourneyTest, FromTheFirstLaunchToTheNext) {
     Press({"Accept"});
     ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance()->HasStartedUp(); }));
     game.Settle();
-    if (IsOnMap()) Press({"OK", "Play"});
-    m_giftCoins = Coins();
 
     ASSERT_EQ(Match().m_StageIndex, 1);
     WinAndWatch(2);
@@ -77,9 +72,14 @@ TEST_F(JourneyTest, FromTheFirstLaunchToTheNext) {
     EXPECT_THAT(game.Windows(), IsEmpty());
     EXPECT_EQ(TextOf("Stars"), "1/7");
 
-    Relaunch();
-    EXPECT_THAT(Balances(), ElementsAre(60, 1, 600));
-    EXPECT_EQ(Boosters(), boosters + 2);
+    // The next launch brings the day's reward on top.
+    game.Restart();
+    game.FinishStartUp();
+    game.Settle();
+    ASSERT_THAT(game.Windows(), ElementsAre("daily_reward_window"));
+    const std::optional<int> giftCoins = ParseNumber<int>(TextOf("Amount"));
+    EXPECT_THAT(Balances(), ElementsAre(60 + giftCoins.value_or(0), 1, 600));
+    EXPECT_EQ(Boosters(), boosters + 2 + (giftCoins ? 0 : 1));
     EXPECT_EQ(Saved().gameInfo.currentStage, 3);
     EXPECT_EQ(Saved().SSD_GetData(1).m_bestStartCnt, 3);
     EXPECT_EQ(Saved().SSD_GetData(1).m_bestScore, bestScore);

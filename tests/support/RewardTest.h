@@ -29,9 +29,7 @@ protected:
 
     /// Replaces the board of the running stage, and gets through the opening windows.
     void UseBoard(const Stage& board) {
-        WindowManager::Instance()->CloseAll();
-        game.Settle();
-        WindowManager::Instance()->CloseAll();
+        while (!game.Windows().empty()) WindowManager::Instance()->CloseAll();
         Match().m_DataSet = 1;  // Only the first set has tutorials.
         Match().StartGame(board);
         game.Settle();

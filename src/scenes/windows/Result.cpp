@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "frame/save/PlayerAssetManager.h"
+#include "frame/widgets/ButtonControl.h"
 #include "scenes/Look.h"
 #include "scenes/effects/Sprays.h"
 #include "scenes/map/Animals.h"
@@ -74,7 +75,7 @@ void AddSavings(Node& panel, GameResultWindow& window) {
     look::MakeButton(exchange, [&window] { window.OnClickExchangesStar(); });
     look::Picture(exchange, "Star", "star_small_on", {-54, 4}, Vec2(36));
     window.m_starLabel = &look::Label(exchange, "Count", "", look::kNumber.Sized(26), {-3, 3}, {66, 40});
-    Node& chest = look::Picture(exchange, "Icon", "chest_closed", {72, 8}, {100, 90}).GetNode();
+    Node& chest = look::Picture(exchange, "Icon", "gift", {70, 8}, Vec2(84)).GetNode();
     window.m_statGiftTween = &worldmap::AddPulse(chest, 1.12f, 0.45f);
 }
 
@@ -83,6 +84,7 @@ Node& AddVideoTile(Node& panel, std::string name, std::string_view prize, Vec2 a
     const std::string coins = "+" + std::to_string(PlayerAssetManager::RESULT_AD_COIN);
     Node& tile = look::PictureButton(panel, std::move(name), "button_square_purple", at, {112, 132}, std::move(onClick))
                      .GetNode();
+    tile.Get<ButtonControl>()->m_disableImageColor = Color::Hex(0xb4acb4, 0.6f);
     look::Picture(tile, "Prize", prize, {0, 20}, Vec2(72));
     look::Label(tile, "Coins", coins, look::Outlined(Hue::Purple, 28), {0, -30}, {88, 36});
     Node& mark = look::Picture(tile, "Mark", "badge_blue", {at.x < 0 ? -44 : 44, 56}).GetNode();
@@ -99,7 +101,8 @@ void AddEarnings(Node& panel, GameResultWindow& window) {
 
     window.m_adGoldBtn =
         &AddVideoTile(panel, "AdCoins", "gold_02", {-190, kHeight}, [&window] { window.OnClickAdGold(); });
-    window.m_adItemBtn = &AddVideoTile(panel, "AdChest", "gift", {190, kHeight}, [&window] { window.OnClickAdItem(); });
+    window.m_adItemBtn =
+        &AddVideoTile(panel, "AdChest", "chest_closed", {190, kHeight}, [&window] { window.OnClickAdItem(); });
     window.m_adItemCoolLabel =
         &look::Label(panel, "CoolDown", "", look::Outlined(Hue::Pink, 32), {190, kHeight + 16}, {100, 44});
 }

@@ -52,7 +52,8 @@ TEST_F(GiftsTest, TheDailyRewardComesOnceADay) {
 }
 
 TEST_F(GiftsTest, EachHotTimeGiftComesOnceADay) {
-    ReturnAfter(0h);
+    // The gifts begin on the day after the first launch.
+    ReturnAfter(24h);
     // From 9:00 to 11:00, from 12:00 to 20:00, from 21:00 to 11:00, and from 12:00 to 20:00.
     for (const auto absence : {2h, 8h, 14h, 8h}) {
         const int coins = Coins();
