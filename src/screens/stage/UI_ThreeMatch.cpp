@@ -53,9 +53,12 @@ Routine UI_ThreeMatch::RetryTopBanner() {
     AdManager& ads = *AdManager::Instance();
     for (int misses = 0; misses <= 100;) {
         co_await Seconds(1);
+        const WindowManager& windows = *WindowManager::Instance();
+        const bool isKeptHidden =
+            windows.IsActive(WindowIds::pause_window) || windows.IsActive(WindowIds::game_result_window);
         if (!ads.IsBannerTopReady()) {
             ++misses;
-        } else if (!WindowManager::Instance()->IsActive(WindowIds::pause_window) && ads.Banner_Top_Show()) {
+        } else if (!isKeptHidden && ads.Banner_Top_Show()) {
             co_return;
         }
     }

@@ -23,6 +23,7 @@ TEST_F(ResultWindowTest, CountsTheCoinsStarByStarAndFillsTheBankToItsCap) {
     EXPECT_THAT(bank, ElementsAre("2,850\n/3,000", "2,950\n/3,000", "3,000"));
     EXPECT_EQ(Assets().GetReservesCoin(), 3000);
     EXPECT_TRUE(game.Find("Bank")->GetInChildren<TweenScale>()->IsEnabled());
+    EXPECT_NE(Services().ads.StatusOf(platform::AdFormat::Banner), platform::LocalAdMediation::Status::OnScreen);
 }
 
 TEST_F(ResultWindowTest, TheLastPressDuringThePresentationRunsAtItsEnd) {
