@@ -135,7 +135,7 @@ double TargetWinRate(int number) {
 
     const double wave = kWave[number % kWave.size()];
     if (number <= kLastGentle) return std::lerp(0.9, 0.83, number / double{kLastGentle}) + wave / 3;
-    return std::lerp(0.66, 0.51, (number - kLastGentle) / double{kStageCount - kLastGentle}) + wave;
+    return std::lerp(0.6, 0.51, (number - kLastGentle) / double{kStageCount - kLastGentle}) + wave;
 }
 
 int ChooseMoveLimit(const std::vector<int>& movesNeeded, double winRate) {
