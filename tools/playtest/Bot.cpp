@@ -46,18 +46,19 @@ void Bot::PlayUntilDecided() {
     if (!GameManager::Instance() || !GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
         throw Failure("no stage is being played");
     }
-    for (int setbacks = 0; setbacks < kMostSetbacks;) {
+    while (PlayMove()) {
+    }
+}
+
+bool Bot::PlayMove() {
+    for (int setbacks = 0; setbacks < kMostSetbacks; ++setbacks) {
         if (!m_game.RunUntil([] { return Driver::IsBoardWaiting() || IsDecided() || HasOpenWindow(); })) {
             throw Failure(fmt::format("the board has not settled after {} s", Driver::kPatience));
         }
-        if (IsDecided()) return;
-        if (ClearTheWay()) {
-            ++setbacks;
-            continue;
-        }
+        if (IsDecided()) return false;
+        if (ClearTheWay()) continue;
         ExpectNoViolations(m_game);
-        const bool hasMoved = Driver::IsBoardWaiting() && Make(Choose(BoardView::OfRunningStage()));
-        setbacks = hasMoved ? 0 : setbacks + 1;
+        if (Driver::IsBoardWaiting() && Make(Choose(BoardView::OfRunningStage()))) return true;
     }
     throw Failure("the game takes no move");
 }

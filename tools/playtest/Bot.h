@@ -25,12 +25,14 @@ public:
     /// tutorials and closes windows that are in the way.
     /// Throws `Failure` when the game stalls, and `Violation` when a settled board breaks an invariant.
     void PlayUntilDecided();
+    /// One move of that, which is still taking effect when this returns. False, without a move, once it is decided.
+    bool PlayMove();
     /// Throws `Failure` when the board offers no move.
     Move Choose(const BoardView& view);
-
-private:
     /// Answers whether the game took the move.
     bool Make(const Move& move);
+
+private:
     /// Answers whether anything was in the way.
     bool ClearTheWay();
 

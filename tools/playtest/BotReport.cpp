@@ -1,12 +1,15 @@
 #include "playtest/BotReport.h"
 
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "frame/data/Json.h"
+#include "playtest/Driver.h"
 #include "playtest/StageFiles.h"
 #include "playtest/Trials.h"
 
@@ -44,6 +47,23 @@ struct Tally {
     double seconds = 0;
 };
 
+void WriteFault(std::ostream& faults, const Json& stage, const Trial& trial, const Outcome& outcome) {
+    faults << fmt::format("stage {}, seed {}, after {} moves: {}\n", stage.dump(), trial.seed, outcome.movesUsed,
+                          outcome.fault);
+}
+
+std::vector<Trial> DrawTrials(const SoakOrder& order) {
+    const Driver forItsTables({.firstScene = kMainScene});
+    std::vector<Trial> trials;
+    for (std::uint64_t seed = order.seed; std::ssize(trials) < order.runs; ++seed) {
+        trials.push_back({.record = std::make_shared<Stage>(RandomStage(order.kind, seed)),
+                          .seed = seed,
+                          .style = order.style,
+                          .meddles = order.meddles});
+    }
+    return trials;
+}
+
 }  // namespace
 
 bool ReportBotPlays(const BotOrder& order, std::ostream& output, std::ostream& faults) {
@@ -67,13 +87,27 @@ bool ReportBotPlays(const BotOrder& order, std::ostream& output, std::ostream& f
     PlayAll(trials, order.jobs, [&](const Trial& trial, const Outcome& outcome) {
         if (outcome.IsFault()) {
             isSound = false;
-            faults << fmt::format("stage {}, seed {}, after {} moves: {}\n", name->dump(), trial.seed,
-                                  outcome.movesUsed, outcome.fault);
+            WriteFault(faults, *name, trial, outcome);
         }
         tally.Add(outcome);
         if (tally.runs == order.runs) output << std::exchange(tally, {}).Line(*name++).dump() << std::endl;
     });
     return isSound;
+}
+
+bool ReportSoak(const SoakOrder& order, std::ostream& output, std::ostream& faults) {
+    const Json name = order.kind == StageKind::Mixed ? "mixed" : "specials";
+    Tally tally;
+    PlayAll(DrawTrials(order), order.jobs, [&](const Trial& trial, const Outcome& outcome) {
+        tally.Add(outcome);
+        if (!outcome.IsFault()) return;
+        WriteFault(faults, name, trial, outcome);
+        if (order.keepFolder.empty()) return;
+        const std::filesystem::path file = order.keepFolder / fmt::format("{}.json", trial.seed);
+        if (!(std::ofstream(file) << json::Write(*trial.record))) faults << "cannot write " << file << '\n';
+    });
+    output << tally.Line(name).dump() << std::endl;
+    return tally.stalls + tally.violations == 0;
 }
 
 }  // namespace playtest

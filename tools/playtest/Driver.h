@@ -70,6 +70,8 @@ public:
     void StartStage(int stage);
     /// The same for a stage of one's own. It plays as stage 1, without tutorial and with the boosters unlocked.
     void StartStage(const Stage& stage);
+    /// The second half of those, for a stage that something else has started.
+    void PassOpeningWindows();
 
     // Input
 

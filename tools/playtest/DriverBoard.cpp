@@ -36,6 +36,11 @@ void Driver::EnterStage(int stage) {
     if (game.GetGameState() != GAMESTATE::ThreeMatch || windows.IsActive(WindowIds::notice_window)) {
         throw Failure("the stage is missing or cannot be played");
     }
+    PassOpeningWindows();
+}
+
+void Driver::PassOpeningWindows() {
+    const WindowManager& windows = *WindowManager::Instance();
     for (Settle(); MatchManager::Instance()->m_MatchState == MatchState::PrepareGame; Settle()) {
         if (windows.IsActive(WindowIds::animal_get_window)) {
             Press("OK");

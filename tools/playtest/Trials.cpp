@@ -9,6 +9,7 @@
 #include "match/StageValidation.h"
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
+#include "playtest/Meddler.h"
 #include "playtest/Workers.h"
 
 namespace playtest {
@@ -33,7 +34,11 @@ Outcome PlayStarted(Driver& game, const Trial& trial) {
     const int moves = match.m_CSD.limit_Move;
     Outcome outcome;
     try {
-        Bot(game, trial.seed, trial.style).PlayUntilDecided();
+        if (trial.meddles) {
+            Meddler(game, trial.seed).PlayUntilDecided();
+        } else {
+            Bot(game, trial.seed, trial.style).PlayUntilDecided();
+        }
         outcome.movesUsed = moves - match.m_CSD.limit_Move;
         if (trial.playsToTheWindow && !game.RunUntil([&] { return match.m_MatchState != MatchState::BonusTime; })) {
             throw Failure("the bonus time does not end");

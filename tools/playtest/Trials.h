@@ -21,6 +21,8 @@ struct Trial {
     Bot::Style style = Bot::Style::Greedy;
     /// Without, the play stops as soon as it is decided, and a winner's score lacks the bonus time.
     bool playsToTheWindow = true;
+    /// A `Meddler` plays in place of the bot.
+    bool meddles = false;
 };
 
 struct Outcome {

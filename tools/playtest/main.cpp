@@ -106,6 +106,31 @@ void AddBotCommand(CLI::App& program) {
     });
 }
 
+void AddSoakCommand(CLI::App& program) {
+    const auto order = std::make_shared<SoakOrder>();
+    CLI::App& command = *program.add_subcommand("soak", "Has the bot play random stages with random moves");
+    command
+        .add_option_function<std::string>(
+            "--kind",
+            [=](const std::string& text) { order->kind = text == "mixed" ? StageKind::Mixed : StageKind::Specials; },
+            "Every mechanic at once, or a board full of special pieces")
+        ->check(CLI::IsMember({"mixed", "specials"}));
+    command.add_option("--runs", order->runs, "Stages to play")->type_name("N")->check(CLI::Range(1, 100'000));
+    command.add_option("--seed", order->seed, "Of the first run; the others count on from it")->type_name("S");
+    command.add_option("--jobs", order->jobs, "Processes to play in")->type_name("J")->check(CLI::Range(1, 256));
+    CLI::Option* meddle =
+        command.add_flag("--meddle", order->meddles, "Also boosters, continues, pauses and restarts, at any instant");
+    command
+        .add_flag_callback(
+            "--greedy", [=] { order->style = Bot::Style::Greedy; }, "Picks the best move")
+        ->excludes(meddle);
+    command.add_option("--keep", order->keepFolder, "Writes the stage of each faulty play there")
+        ->check(CLI::ExistingDirectory);
+    command.callback([=] {
+        if (!ReportSoak(*order, std::cout, std::cerr)) throw Failure("not every play was sound");
+    });
+}
+
 void AddMonkeyCommand(CLI::App& program) {
     const auto minutes = std::make_shared<double>();
     const auto seed = std::make_shared<std::uint64_t>(1);
@@ -129,6 +154,7 @@ int main(int argc, char** argv) try {
     AddScriptCommand(program);
     AddCheckCommand(program);
     AddBotCommand(program);
+    AddSoakCommand(program);
     AddMonkeyCommand(program);
     CLI11_PARSE(program, argc, argv);
     return 0;

@@ -15,14 +15,7 @@ namespace stages {
 namespace {
 
 using Fields = nlohmann::json;
-
-MissionType FamilyOf(MissionKind kind) {
-    using enum MissionKind;
-    if (kind <= S_Tree) return MissionType::OrderN;
-    if (kind <= TimeBomb) return MissionType::OrderS;
-    if (kind >= StrawberryCake && kind <= Hamburger) return MissionType::Food;
-    return ParseEnum<MissionType>(EnumName(kind)).value();
-}
+using playtest::FamilyOf;
 
 /// The count of a goal that was given none: the pieces of that kind on the board.
 int CountPieces(const Stage& stage, MissionKind kind) {
