@@ -156,6 +156,20 @@ TEST_F(Programs, TheBotPrintsALineForEachStageAndNamesTheSeedOfAFault) {
     EXPECT_THAT(missing.output, AllOf(HasSubstr("stage 9999, seed 41"), HasSubstr(R"("stalls":1)")));
 }
 
+TEST_F(Programs, TheMonkeyFindsNoFaultOnItsWayThroughTheGame) {
+    const CommandResult result = Playtest("monkey --minutes 20");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (const char* screen : {"WorldMap", "ThreeMatch", "pause_window", "game_result_window", "shop_window"}) {
+        EXPECT_THAT(result.output, HasSubstr(screen));
+    }
+}
+
+TEST_F(Programs, AutoplayEndsInAWindowEvenFromTheFirstLaunch) {
+    const CommandResult result = Playtest("script", "settle\\npress Accept\\nsettle\\nautoplay\\nstate\\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr(R"("windows":["game_result_window"])"));
+}
+
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
     stage.appearColor.flip();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,7 @@ public:
                 const std::int64_t moodEnd = std::min(end, Frame() + m_random.Range(20 * kSecond, 120 * kSecond));
                 while (Frame() < moodEnd) Do(DrawAction());
                 Do(&Monkey::WalkToTheMap);
+                if (m_random.CoinFlip()) Do(&Monkey::Browse);
                 if (m_random.Range(0, 3) == 0) Do(&Monkey::SkipAhead);
             }
         } catch (const std::exception& error) {
@@ -120,17 +122,22 @@ private:
 
     void PressAButton() { PressOneOf({}); }
 
-    /// Any button; but more often than not a favourite, if there is one.
+    /// Mostly a favourite, if there is one. Else any button, and often the one that it has tried least.
     void PressOneOf(std::initializer_list<std::string_view> favourites) {
-        std::vector<std::string> buttons = m_game.Buttons();
-        // The many stages of the map count as one choice.
-        const auto isStage = [](const std::string& name) { return name.starts_with("Stage"); };
-        if (m_random.CoinFlip() && !std::ranges::all_of(buttons, isStage)) std::erase_if(buttons, isStage);
+        const std::vector<std::string> buttons = m_game.Buttons();
         if (buttons.empty()) return TapAnywhere();
+        const std::string screen = Screen();
+        const auto tries = [&](const std::string& name) -> int& {
+            // The many stages of the map count as one button.
+            return m_tries[{screen, name.substr(0, name.find_first_of("0123456789"))}];
+        };
 
+        std::string name = m_random.Pick(buttons);
+        const std::string leastTried = std::ranges::min(buttons, {}, tries);
+        if (m_random.Range(0, 4) > 0 && tries(leastTried) < tries(name)) name = leastTried;
         const auto favourite = std::ranges::find_first_of(buttons, favourites);
-        const bool takesFavourite = favourite != buttons.end() && m_random.Range(0, 4) > 0;
-        const std::string name = takesFavourite ? *favourite : m_random.Pick(buttons);
+        if (favourite != buttons.end() && m_random.Range(0, 4) > 0) name = *favourite;
+        ++tries(name);
         const Vec2 pixel = Driver::PixelOf(*m_game.Find(name));
         Note("press " + name);
         m_game.Press(name);
@@ -199,16 +206,28 @@ private:
         throw Failure("there is no way back to the map");
     }
 
+    /// Tries the map's menus and windows, until that takes it into a stage.
+    void Browse() {
+        constexpr int kMostPresses = 60;
+        for (int i = 0; i < kMostPresses; ++i) {
+            if (GameManager::Instance() && GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return;
+            Do(&Monkey::PressAButton);
+            Do(&Monkey::LetItSettle);
+        }
+    }
+
     /// Relaunches as a player who has come further, or less far: much appears only at a late stage.
     void SkipAhead() {
+        constexpr int kEarlyStages = 30;  // in which most things happen for the first time
         constexpr int kMostCoins = 3000;
         constexpr int kMostStars = 60;
         int stages = 1;
         while (m_game.App().ReadResource(DataManager::StageResource(stages + 1) + ".zip")) ++stages;
         if (!GameManager::Instance() || !GameManager::Instance()->HasStartedUp()) return;
         GameData& saved = GameManager::Instance()->m_GameData;
+        if (m_random.CoinFlip()) stages = std::min(stages, kEarlyStages);
         saved.gameInfo.currentStage = m_random.Range(1, stages + 1);
-        saved.gameAsset.MyGold = m_random.Range(0, kMostCoins);
+        saved.gameAsset.MyGold = m_random.CoinFlip() ? 0 : m_random.Range(0, kMostCoins);
         saved.gameAsset.MyStar = m_random.Range(0, kMostStars);
         saved.gameAsset.CashItemCover.fill(false);
         saved.SaveData();
@@ -232,6 +251,7 @@ private:
     std::int64_t m_framesOfEarlierLaunches = 0;
     std::deque<std::string> m_lastActions;
     std::set<std::string> m_seen;
+    std::map<std::pair<std::string, std::string>, int> m_tries;  ///< By screen and button.
 };
 
 }  // namespace
