@@ -244,7 +244,7 @@ private:
     Routine Co_Switching(Handle<Item> A, Handle<Item> B);
     Routine Exchange(Handle<Item> A, Handle<Item> B);
     Routine Combine(Handle<Item> A, Handle<Item> B, bool checkCombine_A);
-    void SpendMove();
+    void SpendMove(const Item* A, const Item* B);
 
     Routine Co_Shuffling();
     bool RecolorUntilMovable();

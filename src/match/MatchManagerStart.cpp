@@ -24,11 +24,13 @@
 #include "screens/map/WorldMapUI.h"
 #include "screens/rewards/RewardBox.h"
 #include "screens/stage/MissionWindow.h"
+#include "screens/stage/TutorialManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
 
 constexpr int kStageBrokenText = 1090;
+constexpr int kLastTutorialPage = 10;
 
 }  // namespace
 
@@ -97,6 +99,8 @@ void MatchManager::StartGame(Stage stage) {
 }
 
 void MatchManager::StopStage() {
+    // At once: merely ending the page would bring up the next one over whatever follows the stage.
+    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.isTutorial) tutorial.Tutorial_Init(false);
     FocusInit();
     HintInit();
     ObjectPool::Instance()->Restore_All();
@@ -142,5 +146,6 @@ void MatchManager::MissionPopupSetting() {
 }
 
 bool MatchManager::TutorialCheck() {
-    return false;
+    if (m_DataSet != 0 || IsStandIn() || m_gameMgr->isPlayFromEditor) return false;
+    return TutorialManager::Instance()->Tutorial_Start(m_StageIndex, 0, kLastTutorialPage);
 }

@@ -7,6 +7,7 @@
 #include "match/pieces/Item.h"
 #include "match/pieces/ItemManager.h"
 #include "match/steps/BaseStep.h"
+#include "screens/stage/TutorialManager.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void Seat(Board* cell) {
 }  // namespace
 
 void MatchManager::Switching(Item* A, Item* B) {
-    if (!isSwitching) StartRoutine(Co_Switching(A, B));
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    if (isSwitching || (tutorial.isTutorial && !tutorial.TrySwitchingApply(A, B))) return;
+    StartRoutine(Co_Switching(A, B));
 }
 
 Routine MatchManager::Co_Switching(Handle<Item> A, Handle<Item> B) {
@@ -94,7 +97,7 @@ Routine MatchManager::Exchange(Handle<Item> A, Handle<Item> B) {
     if (!stands) co_return;
 
     from->IsMatchingCheck = to->IsMatchingCheck = true;
-    SpendMove();
+    SpendMove(A.Get(), B.Get());
     SetStep(StepType::Matching);
 }
 
@@ -122,12 +125,12 @@ Routine MatchManager::Combine(Handle<Item> A, Handle<Item> B, bool checkCombine_
         to->CombineBrust(A->m_ItemType);
     }
     if (A) A->m_BrustEffect = A->m_BrustArround = false;
-    SpendMove();
+    SpendMove(A.Get(), B.Get());
     ComboPlus(false);
     SetStep(StepType::Matching);
 }
 
-void MatchManager::SpendMove() {
+void MatchManager::SpendMove(const Item* A, const Item* B) {
     MissionManager::Instance()->MoveLimitApply();
     MissionManager::Instance()->MissionInterval();
     m_itemMgr->Donut_IntervalApply();
@@ -137,6 +140,7 @@ void MatchManager::SpendMove() {
     m_itemMgr->Chameleon_IntervalApply();
     m_itemMgr->Key_IntervalApply();
     SwitchingApply();
+    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.isTutorial) tutorial.SwitchingApply(A, B);
     BaseStep::isItemStep = true;
     BaseStep::lastObstacleStep = StepType::TimeBomb;
     m_HintBoard = -1;

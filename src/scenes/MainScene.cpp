@@ -16,6 +16,7 @@
 #include "scenes/services/Services.h"
 #include "scenes/stage/Hud.h"
 #include "scenes/stage/Match.h"
+#include "scenes/stage/Tutorial.h"
 #include "scenes/windows/Windows.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
@@ -41,7 +42,9 @@ void BuildMainScene(engine::Scene& scene) {
     Node& canvas = scene.Canvas();
     game.m_uiRootInfo.push_back(&AddTitleScreen(canvas));
     game.m_uiRootInfo.push_back(&AddWorldMap(canvas));
-    game.m_uiRootInfo.push_back(&AddHud(canvas));
+    UI_ThreeMatch& display = AddHud(canvas);
+    game.m_uiRootInfo.push_back(&display);
+    AddTutorial(canvas, display);
     AddWindows(canvas);
     AddServiceDisplay(canvas);
     AddOverlays(canvas);

@@ -9,6 +9,7 @@
 #include "match/MatchManager.h"
 #include "match/pieces/JellyMon.h"
 #include "playtest/Driver.h"
+#include "screens/stage/TutorialManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace playtest {
@@ -58,7 +59,7 @@ bool Driver::IsBoardWaiting() {
     if (match->m_MatchState != MatchState::Playing || !match->m_Step || match->m_StepType != StepType::Wait)
         return false;
     if (match->isSwitching || match->SpecialEffect || match->CreateCnt > 0 || JellyMon::JellyMon_Fly) return false;
-    if (UI_ThreeMatch::Instance()->IsBoosterUnderWay()) return false;
+    if (UI_ThreeMatch::Instance()->IsBoosterUnderWay() || TutorialManager::Instance()->IsTurningPage()) return false;
     // What a booster has hit is still bursting before the phase changes.
     return std::ranges::none_of(match->m_ListBoard, [](const Board* cell) {
         return cell->IsDropAnim || cell->IsItemBrusting || cell->IsPanelBrusting;

@@ -2,8 +2,17 @@
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "screens/stage/TutorialManager.h"
 #include "services/AdManager.h"
 #include "services/local/ServiceScreen.h"
+
+namespace {
+
+bool IsTutorialRunning() {
+    return TutorialManager::Instance() && TutorialManager::Instance()->isTutorial;
+}
+
+}  // namespace
 
 void WindowManager::OnUpdate() {
     if (engine::GetInput().WasKeyPressed(engine::Key::Escape)) OnBackKey();
@@ -16,6 +25,10 @@ void WindowManager::OnBackKey() {
     }
     // A window that is waiting for an ad is out of the key's reach, as it is of the finger's.
     if (AdManager::Instance()->IsShowAd()) return;
+    if (IsTutorialRunning()) {
+        TutorialManager::Instance()->OnClick_Skip();
+        return;
+    }
     if (m_backWindowList.empty()) {
         OnBackKeyWithoutWindow();
         return;
@@ -46,7 +59,7 @@ void WindowManager::OnReturn() {
     AdManager& ads = *AdManager::Instance();
     if (ads.IsShowAd() || IsActive(WindowIds::shop_window)) return;
     const bool isInStage = GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
-    if (isInStage && MatchManager::Instance()->m_MatchState != MatchState::Playing) return;
+    if (isInStage && (IsTutorialRunning() || MatchManager::Instance()->m_MatchState != MatchState::Playing)) return;
 
     const Action pauseTheStage = [this, isInStage] {
         // A cascade that was under way goes on behind the ad, and may have ended the stage.

@@ -4,6 +4,7 @@
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
 #include "match/pieces/JellyMon.h"
+#include "screens/stage/TutorialManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -19,7 +20,7 @@ const engine::ResetOnUnload kReset([] {
 bool Item::IsTouchAllowed() {
     const MatchManager& match = *MatchManager::Instance();
     return match.m_MatchState == MatchState::Playing && match.m_StepType == StepType::Wait && !JellyMon::JellyMon_Fly &&
-           !engine::GetInput().IsPointerOverUi();
+           (TutorialManager::Instance()->isTutorial || !engine::GetInput().IsPointerOverUi());
 }
 
 bool Item::CheackNeighbor(const Item* _item) const {

@@ -5,6 +5,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/JellyMon.h"
+#include "screens/stage/TutorialManager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -33,7 +34,10 @@ void JellyMon::OnPointerUp(const engine::PointerEvent& event) {
     if (!isTapped || !m_IsFull() || m_MatchMgr->m_TouchState == TouchState::CashItemUse) return;
 
     const bool isPickedUp = !m_BrustJellyMon;
-    if (isPickedUp) m_MatchMgr->HintInit();
+    if (isPickedUp) {
+        TutorialManager::Instance()->Tutorial_End();
+        m_MatchMgr->HintInit();
+    }
     m_UIMgr->JellyMon_Select(isPickedUp);
     m_MatchMgr->m_TouchState = isPickedUp ? TouchState::JellyMonDrop : TouchState::Switching;
     m_BrustJellyMon = isPickedUp ? this : nullptr;

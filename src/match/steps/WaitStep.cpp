@@ -2,6 +2,7 @@
 
 #include "match/GravityDisplayer.h"
 #include "match/MatchManager.h"
+#include "screens/stage/TutorialManager.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void WaitStep::Step_Play() {
 }
 
 void WaitStep::Step_Process() {
-    if (!MatchMgr->m_IsFocus && !MatchMgr->isSwitching && MatchMgr->m_TouchState == TouchState::Switching) {
+    if (!MatchMgr->m_IsFocus && !MatchMgr->isSwitching && MatchMgr->m_TouchState == TouchState::Switching &&
+        !TutorialManager::Instance()->isTutorial) {
         MatchMgr->HintOffer(kSecondsToHint);
     }
 

@@ -7,6 +7,7 @@
 #include "frame/Engine.h"
 #include "frame/UI_Base.h"
 #include "match/MatchTypes.h"
+#include "screens/stage/TutorialInfo.h"
 
 class AnimalManager;
 class Board;
@@ -93,6 +94,7 @@ public:
     const Template* PF_Cash_Bomb = nullptr;
     const Template* PF_Cash_Thunder = nullptr;
     Button* m_adBtn = nullptr;
+    std::vector<TutorialTarget> List_Tutorial_Target;
 
     // State that others read
 
