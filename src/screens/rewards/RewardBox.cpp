@@ -7,6 +7,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
 #include "screens/rewards/AdRewardWindow.h"
+#include "screens/stage/TutorialManager.h"
 #include "services/FirebaseManager.h"
 
 namespace {
@@ -41,7 +42,7 @@ void RewardBox::ReStart() {
 }
 
 void RewardBox::OnUpdate() {
-    if (isPaly || Count >= MaxCount) return;
+    if (isPaly || Count >= MaxCount || TutorialManager::Instance()->isTutorial) return;
     m_Time += kDeltaTime;
     const MatchManager& match = *MatchManager::Instance();
     const bool isBoardIdle = match.m_StepType == StepType::Wait && match.m_MatchState == MatchState::Playing;

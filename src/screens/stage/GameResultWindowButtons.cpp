@@ -14,6 +14,7 @@
 #include "screens/map/StageItemManager.h"
 #include "screens/map/UI_WorldMap.h"
 #include "screens/stage/GameResultWindow.h"
+#include "screens/stage/TutorialManager.h"
 #include "services/AdManager.h"
 
 namespace {
@@ -54,6 +55,7 @@ void GameResultWindow::GoToNextStage() {
     if (!IsInStage()) return;
     const StageItemManager& stages = *StageItemManager::Instance();
     if (stages.isLastStage() || stages.CompleteStage != stages.NowPlayStage) return GameManager::Instance()->GameEnd();
+    TutorialManager::Instance()->Tutorial_End();
     GameManager::Instance()->GameStart(stages.CompleteStage + 1);
 }
 
