@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "frame/GameManager.h"
-#include "frame/data/DataManager.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Invariants.h"
+#include "screens/map/StageItemManager.h"
 #include "services/local/ServiceScreen.h"
 
 namespace playtest {
@@ -218,14 +218,12 @@ private:
 
     /// Relaunches as a player who has come further, or less far: much appears only at a late stage.
     void SkipAhead() {
-        constexpr int kEarlyStages = 30;  // in which most things happen for the first time
+        constexpr int kEarlyStages = 40;  // in which most things happen for the first time
         constexpr int kMostCoins = 3000;
         constexpr int kMostStars = 60;
-        int stages = 1;
-        while (m_game.App().ReadResource(DataManager::StageResource(stages + 1) + ".zip")) ++stages;
         if (!GameManager::Instance() || !GameManager::Instance()->HasStartedUp()) return;
         GameData& saved = GameManager::Instance()->m_GameData;
-        if (m_random.CoinFlip()) stages = std::min(stages, kEarlyStages);
+        const int stages = m_random.CoinFlip() ? kEarlyStages : StageItemManager::Instance()->LastStage;
         saved.gameInfo.currentStage = m_random.Range(1, stages + 1);
         saved.gameAsset.MyGold = m_random.CoinFlip() ? 0 : m_random.Range(0, kMostCoins);
         saved.gameAsset.MyStar = m_random.Range(0, kMostStars);
