@@ -12,6 +12,7 @@ using namespace stages;
 TEST(TuneTest, ChoosesTheLimitAndStarsFromThePlays) {
     const std::vector<int> movesNeeded{46, 30, 8, 22, 18, 9, 26, 20, 40, 24};
     EXPECT_EQ(ChooseMoveLimit(movesNeeded, 0.7), 26);
+    EXPECT_EQ(ChooseMoveLimit(movesNeeded, 0.62), 25);
     EXPECT_EQ(ChooseMoveLimit(movesNeeded, 0.2), kFewestMoves);
     EXPECT_EQ(ChooseMoveLimit(movesNeeded, 0.9), kMostMoves);
 

@@ -55,7 +55,7 @@ public:
         DataManager::SaveStage(m_number, m_stage);
 
         const double rate = ShareWon(m_movesNeeded, m_stage.limit_Move);
-        const bool isTooHard = rate < target - kTolerance;
+        const bool isTooHard = m_stage.limit_Move == kMostMoves && rate < target - kTolerance;
         const bool isTooEasy = m_stage.limit_Move == kFewestMoves && rate > target + kTolerance;
         const int wanted = Quantile(m_movesNeeded, target);
         m_report << fmt::format("stage {}: {} moves, wins {:.0f} % for {:.0f} %, needs {}{}; {}{}{}", m_number,
@@ -141,7 +141,13 @@ double TargetWinRate(int number) {
 int ChooseMoveLimit(const std::vector<int>& movesNeeded, double winRate) {
     // Where nobody should lose, the worst of a few plays is not yet the worst there is.
     constexpr int kSafetyMoves = 3;
-    return std::clamp(Quantile(movesNeeded, winRate) + (winRate >= 1 ? kSafetyMoves : 0), kFewestMoves, kMostMoves);
+    int limit = Quantile(movesNeeded, winRate);
+    if (winRate >= 1) {
+        limit += kSafetyMoves;
+    } else if (winRate - ShareWon(movesNeeded, limit - 1) < ShareWon(movesNeeded, limit) - winRate) {
+        --limit;
+    }
+    return std::clamp(limit, kFewestMoves, kMostMoves);
 }
 
 void ChooseStarScores(Stage& stage, std::vector<int> scores) {

@@ -13,7 +13,7 @@ inline constexpr int kMostMoves = 35;
 /// The share of its plays that the bot should win on that stage.
 double TargetWinRate(int number);
 
-/// The lowest move limit of the usual size with which that share of the plays is won; the highest when there is none.
+/// The move limit of the usual size that comes nearest to winning that share of the plays.
 /// A play that was lost needs more moves than any limit gives.
 int ChooseMoveLimit(const std::vector<int>& movesNeeded, double winRate);
 
