@@ -109,6 +109,41 @@ TEST_F(MissionTest, RunningOutOfMovesFailsUntilAnOfferIsTaken) {
     EXPECT_TRUE(Reaches(MatchState::GameClear));
 }
 
+TEST_F(MissionTest, ABurstThatComesAfterTheFailureDoesNotFailTheStageAgain) {
+    Start(TwoMoves({Order(MissionKind::Green, 3)}, 1));
+    TakeRed();
+    Cell(2, 6).Brust(true, 0.1f, false, false);
+    game.Frames(120);
+    EXPECT_EQ(Match().m_StepType, StepType::Fail);
+    EXPECT_EQ(Match().CountineFail, 1);
+    EXPECT_EQ(GameData::SSD_Load(1).value().m_failCnt, 1);
+}
+
+TEST_F(MissionTest, FoodComesOnItsLinesAfterItsIntervalAndNoMoreThanItsGoalNeeds) {
+    Stage stage = TwoMoves({{MissionType::Food, MissionKind::MintCake, 3}}, 9);
+    stage.isFoodMission = true;
+    stage.items[2] = ItemType::Misson_Food3;
+    stage.foodSpawnLine[0] = true;
+    stage.food_MaxExist = 9;
+    stage.food_Interval = 2;
+    stage.food_SpawnCnt = 1;
+    Start(stage);
+    const auto spawns = [](int x, int y, bool istop) { return Missions().CreatFoodItem(&Cell(x, y), istop); };
+
+    Missions().MissionInterval();
+    EXPECT_FALSE(spawns(0, 0, true)) << "too early";
+    Missions().MissionInterval();
+    EXPECT_FALSE(spawns(1, 0, true)) << "off its line";
+    ASSERT_TRUE(spawns(0, 0, true));
+    EXPECT_EQ(Cell(0, 0).m_item->m_ItemType, ItemType::Misson_Food3);
+    EXPECT_FALSE(spawns(0, 1, true)) << "one a move";
+
+    for (int move = 0; move < 2; ++move) Missions().MissionInterval();
+    EXPECT_TRUE(spawns(1, 1, false)) << "no line binds a creator";
+    for (int move = 0; move < 2; ++move) Missions().MissionInterval();
+    EXPECT_FALSE(spawns(0, 1, true)) << "the piece that the stage began with was the third";
+}
+
 TEST_F(MissionTest, AnOfferForTimeBombsOnlyTopsTheMovesUpToFive) {
     for (const auto& [before, after] : {std::pair(2, 5), std::pair(7, 7)}) {
         Start(TwoMoves({Order(MissionKind::Orange, 9)}, before + 1));

@@ -26,7 +26,8 @@ void ClearStep::Step_Play() {
 }
 
 void FailStep::Step_Play() {
-    MatchMgr->SetMatchState(MatchState::GameFail);
+    // A late burst reopens a turn that was already lost, and that is still one failure.
+    if (MatchMgr->m_MatchState != MatchState::GameFail) MatchMgr->SetMatchState(MatchState::GameFail);
 }
 
 void ShufflingStep::Step_Play() {
