@@ -116,6 +116,7 @@ public:
     bool IsNowItemSwitch() const;
     bool IsNowMatchSwitch() const;
     bool IsNowItemBrust() const;
+    bool HoldsOpenPiece() const;  ///< A piece that no layer shields from bursts.
     bool IsNowPanelBrustDestroy() const;
     bool IsNowBoardBrust() const;  ///< A burst would find a piece or a layer to break.
     bool IsNowItemDrop() const;    ///< The piece may leave the cell in this frame.
@@ -234,6 +235,8 @@ public:
     /// Refills this cell and the chain upstream of it by one step. `pb` is the cell downstream that asks; null for a
     /// drop start. True when pieces will keep coming this way, so that `pb` need not take one diagonally.
     bool GravityDropItemRow(Board* pb);
+    /// Whether that pair of the stage's spawn lines lets pieces enter here. The rows count only with gravity.
+    bool IsOnSpawnLine(const std::vector<bool>& columns, const std::vector<bool>& rows) const;
     /// Spawns a piece where the flow begins; false when the stage's spawn lines close this cell.
     bool TopSpawnItem();
     /// Takes a piece from `top` if that is a creator, or the entrance of this cell's warp.

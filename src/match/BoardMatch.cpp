@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "match/Board.h"
+#include "match/CellList.h"
 #include "match/pieces/Item.h"
 
 namespace {
@@ -72,9 +71,7 @@ const std::vector<Board*>& Board::FindMatchesAround() {
     if (!IsItemMatch()) return MatchItemList;
 
     const auto add = [this](const std::vector<Board*>& shape) {
-        for (Board* cell : shape) {
-            if (std::ranges::find(MatchItemList, cell) == MatchItemList.end()) MatchItemList.push_back(cell);
-        }
+        for (Board* cell : shape) AddOnce(MatchItemList, cell);
     };
     add(FindMatchesHorizontal(TempList));
     add(FindMatchesVertical(TempList));

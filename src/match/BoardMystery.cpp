@@ -11,18 +11,6 @@ struct Outcome {
     int defence = 1;
 };
 
-MysteryItemType DrawOutcome(const MysteryData& table, MysterySettingType setting, bool piecesOnly) {
-    const auto row = static_cast<std::size_t>(setting);
-    int rest = RulesRandom().Range(0, piecesOnly ? table.totalonlyItem[row] : table.total[row]);
-    for (int column = 0; column < MysteryData::kColumns; ++column) {
-        const auto outcome = static_cast<MysteryItemType>(column);
-        if (piecesOnly && MysteryData::AddsLayer(outcome)) continue;
-        rest -= table.List_Prob[row][column];
-        if (rest < 0) return outcome;
-    }
-    return MysteryItemType::Normal;
-}
-
 ItemType DrawLine() {
     return RulesRandom().CoinFlip() ? ItemType::Line_Y : ItemType::Line_X;
 }
@@ -59,8 +47,8 @@ Outcome Resolve(MysteryItemType outcome) {
 
 void Board::MysteryChange(ColorType color) {
     const auto& table = m_itemMgr->m_MysteryData;
-    const Outcome outcome = Resolve(table ? DrawOutcome(*table, m_stage->Mystery_SettingType, IsConveyerBeltBoard)
-                                          : MysteryItemType::Normal);
+    const Outcome outcome =
+        Resolve(table ? table->Draw(m_stage->Mystery_SettingType, IsConveyerBeltBoard) : MysteryItemType::Normal);
     if (outcome.piece == ItemType::None) {
         ItemDestroy();
     } else {

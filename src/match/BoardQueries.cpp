@@ -114,6 +114,10 @@ bool Board::IsNowItemBrust() const {
     return IsItemBrust() && IsPanelItemBrust() && !IsItemBrusting;
 }
 
+bool Board::HoldsOpenPiece() const {
+    return m_item && IsPanelItemExist() && IsPanelItemBrust();
+}
+
 bool Board::IsNowPanelBrustDestroy() const {
     return IsPanelBrustDestroy() && !IsPanelBrusting;
 }

@@ -46,8 +46,12 @@ ColorType Board::TakeSeedColor() {
     return color;
 }
 
+bool Board::IsOnSpawnLine(const std::vector<bool>& columns, const std::vector<bool>& rows) const {
+    return columns[m_x] && (!m_stage->isUseGravity || rows[m_y]);
+}
+
 bool Board::TopSpawnItem() {
-    if (!m_stage->defaultSpawnLine[m_x] || (m_stage->isUseGravity && !m_stage->defaultSpawnLineY[m_y])) return false;
+    if (!IsOnSpawnLine(m_stage->defaultSpawnLine, m_stage->defaultSpawnLineY)) return false;
 
     if (IsTutorialSeed) {
         GenItem(ItemType::Normal, TakeSeedColor(), true, false, false);

@@ -27,14 +27,10 @@ constexpr int kStagesPerBackground = 10;
 
 const engine::ResetOnUnload kReset([] { MatchManager::SwitchingApply.Clear(); });
 
-bool HoldsBurstablePiece(const Board& cell) {
-    return cell.m_item && cell.IsPanelItemExist() && cell.IsPanelItemBrust();
-}
-
 std::vector<Board*> PlainCells(const std::vector<Board*>& cells) {
     std::vector<Board*> plain;
     for (Board* cell : cells) {
-        if (HoldsBurstablePiece(*cell) && cell->m_item->m_ItemType == ItemType::Normal) plain.push_back(cell);
+        if (cell->HoldsOpenPiece() && cell->m_item->m_ItemType == ItemType::Normal) plain.push_back(cell);
     }
     return plain;
 }
@@ -120,7 +116,7 @@ std::vector<Board*> MatchManager::GetNormalItemBoards(int cnt) const {
 
 Board* MatchManager::GetSpecialItem() const {
     for (Board* cell : m_ListBoard) {
-        if (HoldsBurstablePiece(*cell) && !cell->IsItemBrusting && cell->m_item->IsSpecialItem()) return cell;
+        if (cell->HoldsOpenPiece() && !cell->IsItemBrusting && cell->m_item->IsSpecialItem()) return cell;
     }
     return nullptr;
 }

@@ -16,6 +16,7 @@ class Border;
 class GameManager;
 class Item;
 class ItemManager;
+class RewardBox;
 class UI_ThreeMatch;
 
 /// The controller of a stage. It owns the cells, the stage record, the score and the phases of a turn, and the rest of
@@ -159,6 +160,7 @@ public:
     SpriteRenderer* m_Background = nullptr;
     std::vector<const Sprite*> m_backSprite;  ///< One for every ten stages, over and over.
     ParticleSystem* m_BackgroundParticle = nullptr;
+    ::RewardBox* RewardBox = nullptr;
     bool ShowScoreText = true;
     int MaxComboCnt = 5;  ///< The highest number that a combo sound has.
     int MaxShuffleTryCount = 999;

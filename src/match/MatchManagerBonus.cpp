@@ -22,10 +22,6 @@ ItemType DrawBonusPiece() {
     return RulesRandom().CoinFlip() ? ItemType::BonusCross : ItemType::BonusBomb;
 }
 
-bool HoldsOpenPiece(const Board& cell) {
-    return cell.m_item && cell.IsPanelItemExist() && cell.IsPanelItemBrust();
-}
-
 /// The cells whose pieces the bonus pieces on the board would burst.
 CellSet ReachOfBonusPieces(const std::vector<Board*>& cells) {
     using enum SQR_DIR;
@@ -34,7 +30,7 @@ CellSet ReachOfBonusPieces(const std::vector<Board*>& cells) {
         if (cell && cell->IsNowItemBrust()) reached.set(cell->Index());
     };
     for (const Board* cell : cells) {
-        if (!HoldsOpenPiece(*cell)) continue;
+        if (!cell->HoldsOpenPiece()) continue;
         if (cell->m_item->m_ItemType == ItemType::BonusCross) {
             for (const SQR_DIR dir : {TOPLEFT, TOPRIGHT, BOTTOMLEFT, BOTTOMRIGHT}) mark((*cell)[dir]);
         } else if (cell->m_item->m_ItemType == ItemType::BonusBomb) {
@@ -131,7 +127,7 @@ Routine MatchManager::Co_UpdateBonusScore(int remain_MoveCnt) {
     const CellSet reached = ReachOfBonusPieces(m_ListBoard);
     for (Board* cell : m_ListBoard) {
         const bool isMatched = std::exchange(cell->IsMatchBrust, false);
-        if (HoldsOpenPiece(*cell) && (reached[cell->Index()] || isMatched || cell->m_item->IsSpecialItem())) {
+        if (cell->HoldsOpenPiece() && (reached[cell->Index()] || isMatched || cell->m_item->IsSpecialItem())) {
             score += cell->m_item->GetDestoryScore(true);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/Board.h"
+#include "match/CellList.h"
 #include "match/MatchManager.h"
 #include "match/Sides.h"
 #include "match/pieces/Item.h"
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr SQR_DIR kSearchOrder[] = {SQR_DIR::TOP, SQR_DIR::LEFT, SQR_DIR::BOTTOM, SQR_DIR::RIGHT};
-
-void AddOnce(std::vector<Board*>& cells, Board* cell) {
-    if (std::ranges::count(cells, cell) == 0) cells.push_back(cell);
-}
 
 void AddRun(std::vector<Board*>& cells, const Board& start, SQR_DIR side, ColorType color) {
     for (Board* cell = start[side]; cell && cell->IsNowItemMatch() && cell->m_item->m_Color == color;

@@ -90,8 +90,8 @@ void MatchManager::StartGame(Stage stage) {
     PanelSetting();
     StartRoutine(RegenMatches());
     BoardPosionSetting();
+    RewardBox->ReStart();
     GravityDisplayer::ClearData();
-    RewardBox::Instance()->ReStart();
 
     SetMatchState(MatchState::PrepareGame);
     IsPlaytimeChk = true;

@@ -1,13 +1,10 @@
 #include <algorithm>
 
 #include "match/Board.h"
+#include "match/CellList.h"
 #include "match/MatchManager.h"
 
 namespace {
-
-void AddOnce(std::vector<Board*>& cells, Board* cell) {
-    if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
-}
 
 /// Whether the chain through `board` goes on into its neighbour `next`, which has one direction.
 bool Follows(const Board& next, const Board& board) {

@@ -15,10 +15,6 @@ ItemType PieceOf(const MissionInfo& goal) {
     return static_cast<ItemType>(static_cast<int>(goal.kind) + kPieceFromKind);
 }
 
-bool IsOnFoodLine(const Stage& stage, const Board& cell) {
-    return stage.foodSpawnLine[cell.X()] && (!stage.isUseGravity || stage.foodSpawnLineY[cell.Y()]);
-}
-
 }  // namespace
 
 void MissionManager::FoodSetting() {
@@ -37,7 +33,7 @@ void MissionManager::FoodSetting() {
 
 bool MissionManager::CreatFoodItem(Board* bd, bool istop) {
     const Stage& stage = *m_stage;
-    if (!stage.isFoodMission || (istop && !IsOnFoodLine(stage, *bd))) return false;
+    if (!stage.isFoodMission || (istop && !bd->IsOnSpawnLine(stage.foodSpawnLine, stage.foodSpawnLineY))) return false;
     const bool isDue = FoodItem::m_Count < stage.food_MaxExist && food_Interval >= stage.food_Interval &&
                        food_SpawnCnt < stage.food_SpawnCnt;
     if (!isDue) return false;

@@ -1,5 +1,8 @@
 #include "match/OutcomeTables.h"
 
+#include <algorithm>
+
+#include "frame/Engine.h"
 #include "frame/Numbers.h"
 #include "frame/data/Json.h"
 
@@ -22,11 +25,35 @@ bool EveryColumn(int) {
     return true;
 }
 
+bool IsBarePiece(int column) {
+    return !MysteryData::AddsLayer(static_cast<MysteryItemType>(column));
+}
+
+/// One of the columns that `counts` accepts, each as likely as its weight; `sums` are the rows' sums of those columns.
+template <class Table>
+int DrawColumn(const Table& table, std::size_t row, const std::vector<int>& sums, bool (*counts)(int column)) {
+    if (row >= sums.size()) return 0;
+    const std::vector<int>& weights = table.List_Prob[row];
+    std::int64_t rest = RulesRandom().Range(0, sums[row]);
+    for (int column = 0; column < std::min<int>(Table::kColumns, std::ssize(weights)); ++column) {
+        if (!counts(column)) continue;
+        rest -= weights[column];
+        if (rest < 0) return column;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void MysteryData::InitTotal() {
     total = RowSums(List_Prob, EveryColumn);
-    totalonlyItem = RowSums(List_Prob, [](int column) { return !AddsLayer(static_cast<MysteryItemType>(column)); });
+    totalonlyItem = RowSums(List_Prob, IsBarePiece);
+}
+
+MysteryItemType MysteryData::Draw(MysterySettingType setting, bool piecesOnly) const {
+    const auto row = static_cast<std::size_t>(setting);
+    return MysteryItemType{piecesOnly ? DrawColumn(*this, row, totalonlyItem, IsBarePiece)
+                                      : DrawColumn(*this, row, total, EveryColumn)};
 }
 
 bool MysteryData::AddsLayer(MysteryItemType outcome) {
@@ -42,6 +69,10 @@ void MysteryData::MapFields(json::Mapper& map) {
 
 void S_TreeData::InitTotal() {
     total = RowSums(List_Prob, EveryColumn);
+}
+
+S_TreeItemType S_TreeData::Draw(S_TreeSettingType setting) const {
+    return S_TreeItemType{DrawColumn(*this, static_cast<std::size_t>(setting), total, EveryColumn)};
 }
 
 void S_TreeData::MapFields(json::Mapper& map) {

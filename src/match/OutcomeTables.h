@@ -64,6 +64,9 @@ struct MysteryData {
     /// Fills the sums; call it once after loading.
     void InitTotal();
 
+    /// `piecesOnly` leaves out the outcomes that add a layer. A row that is missing or has no weight gives `Normal`.
+    MysteryItemType Draw(MysterySettingType setting, bool piecesOnly) const;
+
     /// Whether the outcome puts a layer on its cell, which a belt cell cannot take.
     static bool AddsLayer(MysteryItemType outcome);
 
@@ -80,6 +83,9 @@ struct S_TreeData {
 
     /// Fills the sums; call it once after loading.
     void InitTotal();
+
+    /// A row that is missing or has no weight gives `Normal`.
+    S_TreeItemType Draw(S_TreeSettingType setting) const;
 
     void MapFields(json::Mapper& map);
 };

@@ -235,6 +235,14 @@ TEST_F(BoardBurstTest, AMysteryPieceBecomesWhatItsWeightsDraw) {
     }
 }
 
+TEST_F(BoardBurstTest, AWeightTableThatLacksTheRowOrItsColumnsDrawsAPlainPiece) {
+    S_TreeData table{.List_Prob = {{0, 0, 0, 0, 7}, {0}, {}}, .total = {}};
+    table.InitTotal();
+    using enum S_TreeSettingType;
+    EXPECT_EQ(table.Draw(Basic), S_TreeItemType::Bomb);
+    for (const S_TreeSettingType row : {Easy, Normal, Hard}) EXPECT_EQ(table.Draw(row), S_TreeItemType::Normal);
+}
+
 TEST_F(BoardBurstTest, AnotherColourIsNotSoughtForEver) {
     Start(Closed({"R"}));
     Match().m_AppearColor = {ColorType::RED};

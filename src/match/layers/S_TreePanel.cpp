@@ -33,16 +33,6 @@ constexpr std::array<Gift, S_TreeData::kColumns> kGifts{{
     {ItemType::Key},
 }};
 
-Gift DrawGift(const S_TreeData& table, S_TreeSettingType setting) {
-    const auto row = static_cast<std::size_t>(setting);
-    int rest = RulesRandom().Range(0, table.total[row]);
-    for (int column = 0; column < S_TreeData::kColumns; ++column) {
-        rest -= table.List_Prob[row][column];
-        if (rest < 0) return kGifts[column];
-    }
-    return kGifts.front();
-}
-
 }  // namespace
 
 S_TreePanel::S_TreePanel()
@@ -58,7 +48,8 @@ void S_TreePanel::OnHit() {
 
 void S_TreePanel::ItemCreate() {
     const auto& table = m_Board->m_itemMgr->m_S_TreeData;
-    const Gift gift = table ? DrawGift(*table, m_Board->m_stage->S_Tree_SettingType) : kGifts.front();
+    const S_TreeItemType drawn = table ? table->Draw(m_Board->m_stage->S_Tree_SettingType) : S_TreeItemType::Normal;
+    const Gift gift = kGifts[static_cast<std::size_t>(drawn)];
     m_Board->GenItem(gift.type, gift.color, false, false, false);
     EffectManager::Instance()->BonusItemChangeEffect(m_Board->GetBoardPos());
 }

@@ -43,9 +43,7 @@ constexpr Family kKey = FAMILY(Key, false);
 
 bool TrySpawn(ItemManager& factory, const Family& family, const Board& cell, bool needsSpawnLine) {
     const Stage& stage = *cell.m_stage;
-    const bool isLineOpen =
-        (stage.*family.columns)[cell.X()] && (!stage.isUseGravity || (stage.*family.rows)[cell.Y()]);
-    if (needsSpawnLine && !isLineOpen) return false;
+    if (needsSpawnLine && !cell.IsOnSpawnLine(stage.*family.columns, stage.*family.rows)) return false;
     if (family.live >= stage.*family.maxExist || factory.*family.moves < stage.*family.interval) return false;
     // Below its minimum a family may exceed what it is allowed in one move.
     if (family.live >= stage.*family.minExist && factory.*family.spawned >= stage.*family.perMove) return false;

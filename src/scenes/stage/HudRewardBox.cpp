@@ -1,4 +1,5 @@
 #include "frame/widgets/PropertyTweens.h"
+#include "match/MatchManager.h"
 #include "scenes/Look.h"
 #include "scenes/effects/Sprays.h"
 #include "scenes/stage/Hud.h"
@@ -21,6 +22,7 @@ public:
 
 void hud::AddRewardBox(Node& root) {
     auto& flight = root.AddChild("RewardBoxFlight").Add<RewardBox>();
+    MatchManager::Instance()->RewardBox = &flight;
     flight.m_ShaftObj = &flight.GetNode().AddChild("Carrier");
     Node& box = flight.m_ShaftObj->AddChild("RewardBox").SetSize(116, 190).SetActive(false);
     flight.m_RewardBoxObj = &box;

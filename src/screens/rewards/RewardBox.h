@@ -5,7 +5,7 @@
 
 /// A present that flies across the screen in a few of the later stages. A tap on it opens the chest, with a handful of
 /// coins and a prize from the table that takes a video.
-class RewardBox final : public Component, public Published<RewardBox> {
+class RewardBox final : public Component {
 public:
     Node* m_RewardBoxObj = nullptr;
     Node* m_ShaftObj = nullptr;  ///< Flies, and carries the box.

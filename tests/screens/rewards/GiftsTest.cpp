@@ -22,7 +22,7 @@ protected:
     /// Starts a stage that is sure to get a box, with that prize, and waits until the box hovers.
     void MeetBox(const FreeBox& prize) {
         TableDataManager::Instance()->m_FreeBoxlist = {{.reward = 999, .rate1 = 0}, prize};
-        RewardBox::Instance()->Percentage = 100;
+        MatchManager::Instance()->RewardBox->Percentage = 100;
         UseBoard(SmallStage());
         game.Frames(29 * 60);
         EXPECT_EQ(game.Find("RewardBox"), nullptr);
@@ -87,7 +87,7 @@ TEST_F(GiftsTest, TheBoxHoldsAFewCoinsAndItsPrizeTakesTheVideo) {
 
 TEST_F(GiftsTest, NoBoxFliesBeforeStage23) {
     ArriveAt(22);
-    RewardBox::Instance()->Percentage = 100;
+    MatchManager::Instance()->RewardBox->Percentage = 100;
     UseBoard(SmallStage());
     EXPECT_FALSE(game.RunUntil([&] { return game.Find("RewardBox") != nullptr; }, 125));
 }
