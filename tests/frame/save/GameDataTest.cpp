@@ -4,6 +4,8 @@
 
 #include "frame/save/GameData.h"
 #include "frame/save/PlayerAssetManager.h"
+#include "frame/time/TimeDataSave.h"
+#include "support/Damage.h"
 #include "support/DataApp.h"
 #include "support/TempDir.h"
 
@@ -81,6 +83,36 @@ TEST_F(SavedGame, ArraysOfOtherLengthsAreBroughtToTheRightOnes) {
     const GameAsset loaded = GameData::LoadData().value().gameAsset;
     EXPECT_THAT(loaded.MyItemCnt, ElementsAre(9, 2, 2));
     EXPECT_THAT(loaded.Animal, ElementsAre(1, 1, 1, 1, 1, 1, 2));
+}
+
+TEST_F(SavedGame, DamagedRecordsReadAsRecordsOrAsNothing) {
+    GameData game;
+    game.gameAsset.Animal = {2, 2, 1, 0, 0, 0, 0};
+    for (int stage = 1; stage <= 12; ++stage) game.SSD_GetData(stage).SetBestScore(stage * 1000, false);
+    const std::string gameText = json::Write(game);
+    TimeDataSave times = TimeDataSave::Load();
+    times.m_dailyReward = DateTime::Parse("2030-03-05T12:00:00Z").value();
+    times.m_hotTimeReward1 = DateTime::Parse("2030-03-06T10:59:00").value();
+    const std::string timeText = json::Write(times);
+
+    std::mt19937 random(4);
+    int gamesRead = 0, gamesRefused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        SecurityPlayerPrefs::SetString("GameData", Damaged(gameText, random));
+        SecurityPlayerPrefs::SetString("TimeDataSave", Damaged(timeText, random));
+        if (const std::optional<GameData> loaded = GameData::LoadData()) {
+            ++gamesRead;
+            for (const auto& [stage, record] : loaded->stageSaveDatas) ASSERT_EQ(record.m_stageIdx, stage);
+        } else {
+            ++gamesRefused;
+        }
+        TimeDataSave read = TimeDataSave::Load();
+        read.Init(DateTime::Parse("2030-03-07T08:00:00Z").value());
+        const std::string written = json::Write(read);
+        EXPECT_EQ(json::Write(json::Read<TimeDataSave>(written)), written);
+    }
+    EXPECT_GT(gamesRead, 0);
+    EXPECT_GT(gamesRefused, 0);
 }
 
 TEST_F(SavedGame, OnlyAnUnreadableGameMakesACopyOfTheStore) {
