@@ -4,16 +4,13 @@
 #include <thread>
 
 #include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/FramePace.h"
 #include "platform/Window.h"
 
 namespace engine {
 
 void RunInWindow(Application& application, platform::Window& window) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
-    // A late frame catches up by this many steps; the rest of the time is let slip.
-    constexpr int kMostStepsInAFrame = 4;
+    using Clock = FramePace::Clock;
 
     bool isMinimised = false;
     const auto post = [&](const platform::Event& event) {
@@ -22,22 +19,21 @@ void RunInWindow(Application& application, platform::Window& window) {
         application.Post(event);
     };
 
-    Clock::time_point due = Clock::now();
+    FramePace pace(Clock::now());
     while (!application.HasQuit()) {
         if (isMinimised) {
             if (const auto event = window.WaitEvent(std::chrono::seconds(1))) post(*event);
-            due = Clock::now();
             continue;
         }
         while (const auto event = window.PollEvent()) post(*event);
-        for (int steps = 0; steps < kMostStepsInAFrame && due <= Clock::now() && !isMinimised; ++steps) {
+        pace.BeginFrame(Clock::now());
+        while (pace.IsStepDue(Clock::now()) && !isMinimised) {
             application.Step();
-            due += kStep;
+            pace.Stepped();
         }
         application.Draw(window.GetRenderer());
         window.GetRenderer().Present();
-        due = std::max(due, Clock::now() - kStep * kMostStepsInAFrame);
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(pace.NextFrame());
     }
 }
 
