@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "engine/Scene.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
@@ -33,6 +34,43 @@ void BotPlays(benchmark::State& state, Stage (*make)()) {
 }
 BENCHMARK_CAPTURE(BotPlays, plain, PlainStage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BotPlays, mixed, MixedStage)->Unit(benchmark::kMillisecond);
+
+/// The same five moves and their cascades on a full board that refills, from the same dice, with the stage started
+/// again for each round. The first two rounds fill the pools (the very first, from the launch, draws otherwise);
+/// `sceneObjectsMade` by the moves of the later rounds must be 0, since every piece, burst, score text and goal icon
+/// comes back from a pool. A stage start itself makes its edge masks anew and is not counted.
+void CascadesOnWarmPools(benchmark::State& state) {
+    platform::isLogQuiet = true;
+    playtest::Driver game;
+    Stage stage = PlainStage();
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1000}};
+    int made = 0;
+    const auto playRound = [&]() -> bool {
+        engine::RulesRandom() = engine::Random(5);
+        game.StartStage(stage);
+        const int before = engine::CurrentScene().NodesCreated();
+        MatchManager& match = *MatchManager::Instance();
+        for (int move = 0; move < 5; ++move) {
+            match.m_HintBoard = 0;
+            SQR_DIR side = SQR_DIR::NONE;
+            const std::vector<Board*>& cells = match.GetHintBoard(side);
+            if (cells.empty()) return false;
+            const Board& from = *cells.back();
+            game.Swap(from.X(), from.Y(), from[side]->X(), from[side]->Y());
+            game.Settle();
+        }
+        made += engine::CurrentScene().NodesCreated() - before;
+        return true;
+    };
+    if (!playRound() || !playRound()) return state.SkipWithError("no move to play");
+
+    made = 0;
+    for (auto _ : state) {
+        if (!playRound()) return state.SkipWithError("no move to play");
+    }
+    state.counters["sceneObjectsMade"] = made;
+}
+BENCHMARK(CascadesOnWarmPools)->Unit(benchmark::kMillisecond);
 
 /// Every cell's matches on a board full of them, then the search for a move. `allocations` must be 0.
 void FindMatchesOnTheWholeBoard(benchmark::State& state) {
