@@ -36,14 +36,15 @@ BENCHMARK_CAPTURE(BotPlays, plain, PlainStage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BotPlays, mixed, MixedStage)->Unit(benchmark::kMillisecond);
 
 /// The same five moves and their cascades on a full board that refills, from the same dice, with the stage started
-/// again for each round. The first two rounds fill the pools (the very first, from the launch, draws otherwise);
-/// `sceneObjectsMade` by the moves of the later rounds must be 0, since every piece, burst, score text and goal icon
-/// comes back from a pool. A stage start itself makes its edge masks anew and is not counted.
+/// again for each round. The first round fills the pools; `sceneObjectsMade` by the moves of the later rounds must be
+/// 0, since every piece, burst, score text and goal icon comes back from a pool. A stage start itself makes its edge
+/// masks anew and is not counted.
 void CascadesOnWarmPools(benchmark::State& state) {
     platform::isLogQuiet = true;
     playtest::Driver game;
     Stage stage = PlainStage();
     stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1000}};
+    game.FinishStartUp();  // which draws from the rules' dice too
     int made = 0;
     const auto playRound = [&]() -> bool {
         engine::RulesRandom() = engine::Random(5);
@@ -62,7 +63,7 @@ void CascadesOnWarmPools(benchmark::State& state) {
         made += engine::CurrentScene().NodesCreated() - before;
         return true;
     };
-    if (!playRound() || !playRound()) return state.SkipWithError("no move to play");
+    if (!playRound()) return state.SkipWithError("no move to play");
 
     made = 0;
     for (auto _ : state) {
