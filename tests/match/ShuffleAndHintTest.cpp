@@ -46,6 +46,32 @@ TEST_F(ShuffleTest, ASwapThatOnlyMakesASquareDoesNotCountAsAMove) {
     EXPECT_TRUE(Match().ShufflingCheck());
 }
 
+TEST_F(ShuffleTest, AMoveIsARunOrACombinationThatASwapWouldMake) {
+    const struct {
+        const char* what;
+        Rows pieces;
+        bool hasMove;
+    } cases[] = {
+        {"a run", {"R R B", "G Y R"}, true},
+        {"no run", {"R G B", "G B R"}, false},
+        {"a rainbow, which matches nothing, beside any piece", {"@ G B", "G B R"}, true},
+        {"two line pieces side by side", {"R- G| B", "G B R"}, true},
+        {"a bomb among plain pieces that it cannot join", {"R* G B", "G B R"}, false},
+    };
+    Start(StageFromRows({"R R B", "G Y R"}));
+    for (const auto& [what, pieces, hasMove] : cases) {
+        const Stage layout = StageFromRows(pieces);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                const int i = Cell(x, y).Index();
+                Cell(x, y).GenItem(layout.items[i], layout.colors[i], false, false, false);
+            }
+        }
+        ASSERT_EQ(Picture(), pieces) << what;
+        EXPECT_EQ(Match().ShufflingCheck(), !hasMove) << what;
+    }
+}
+
 TEST_F(ShuffleTest, RandomColorsStartWithoutAMatchAndWithAMove) {
     for (int colors = 3; colors <= 6; ++colors) {
         for (const Rows& rows : {Rows(9, "? ? ? ? ? ? ? ? ?"), Rows(2, "? ? ?")}) {
