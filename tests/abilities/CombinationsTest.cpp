@@ -153,6 +153,26 @@ TEST_F(CombinationsTest, OnlyTheListedPairsCombine) {
     }
 }
 
+TEST_F(CombinationsTest, ARainbowStrikesTheColourOfAPartnerWithoutAnAbility) {
+    for (const ItemType partner : {JellyBear, TimeBomb, Mystery, Chameleon, JellyMon, Key}) {
+        for (const bool dragsRainbow : {true, false}) {
+            SCOPED_TRACE(testing::Message() << EnumName(partner) << dragsRainbow);
+            const Point rainbow{dragsRainbow ? 3 : 4, 4}, other{dragsRainbow ? 4 : 3, 4};
+            StartStill();
+            Put(kMark, Normal);
+            Put(rainbow, Rainbow);
+            Put(other, partner);
+            Combine({3, 4}, {4, 4});
+            EXPECT_NEAR(SecondsUntil([=] { return HasBurst(rainbow); }), 1.7, 0.02);
+            EXPECT_TRUE(HasBurst(kMark));
+            // A jelly monster is never struck; the others are, whatever they leave behind.
+            EXPECT_EQ(HasBurst(other) || Cell(other.x, other.y).IsItemBrusting, partner != JellyMon);
+            ExpectReleased();
+            EXPECT_EQ(Count(HasBurst), 2 + (partner != JellyMon && partner != Mystery));
+        }
+    }
+}
+
 TEST_F(CombinationsTest, AWideCrossAdvancesAbreastAndHoldsTheBoard) {
     StartStill();
     Put({0, 4}, Bomb);

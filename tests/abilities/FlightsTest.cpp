@@ -79,24 +79,34 @@ TEST_F(FlightsTest, AFlightTakesItsTimeByDistanceAndCarriesJam) {
 }
 
 TEST_F(FlightsTest, AGhostMakesThreeBombsAndEndsItsPartnerFirstOrLast) {
-    for (const ItemType partner : {ItemType::Normal, ItemType::Line_X, ItemType::Ghost}) {
-        for (const bool dragsGhost : {true, false}) {
-            if (partner == ItemType::Ghost && !dragsGhost) continue;
-            SCOPED_TRACE(testing::Message() << EnumName(partner) << dragsGhost);
-            const Point ghost{dragsGhost ? 3 : 4, 4}, other{dragsGhost ? 4 : 3, 4};
-            StartStill({Kind::Bomb});
-            Put(ghost, ItemType::Ghost);
-            Put(other, partner);
-            Combine({3, 4}, {4, 4});
-            EXPECT_EQ(HasBurst(other), partner == ItemType::Normal);
-            EXPECT_NEAR(SecondsUntil([] { return CountPieces(ItemType::Bomb) == 3; }), 1.8, 0.02);
-            EXPECT_TRUE(Match().SpecialEffect);
-            EXPECT_NEAR(SecondsUntil([=] { return HasBurst(ghost); }), 0.2, 0.02);
-            EXPECT_EQ(Match().SpecialEffect, partner == ItemType::Ghost)
-                << "a second ghost holds the board in its turn";
-            ExpectReleased();
-            EXPECT_TRUE(HasBurst(other));
-            EXPECT_EQ(kGoalCount - GoalsLeft()[0], partner == ItemType::Ghost ? 6 : 3);
+    using enum ItemType;
+    // `None`: the ghost bursts alone. A partner with an ability of its own waits for the end, and counts for itself.
+    for (const ItemType partner : {None, Normal, Line_X, Rainbow, Ghost}) {
+        for (const auto& [from, centre] : {std::pair<Point, Point>{{3, 4}, {4, 4}}, {{0, 1}, {0, 0}}}) {
+            for (const bool dragsGhost : {true, false}) {
+                if ((partner == Ghost || partner == None) && !dragsGhost) continue;
+                SCOPED_TRACE(testing::Message() << EnumName(partner) << dragsGhost << " at " << centre.x);
+                const Point ghost = partner == None ? centre : dragsGhost ? from : centre;
+                const Point other = dragsGhost ? centre : from;
+                StartStill({Kind::Bomb, Kind::Line, Kind::Rainbow});
+                Put(ghost, Ghost);
+                if (partner == None) {
+                    Burst(ghost);
+                } else {
+                    Put(other, partner);
+                    Combine(from, centre);
+                    EXPECT_EQ(HasBurst(other), partner == Normal);
+                }
+                EXPECT_NEAR(SecondsUntil([] { return CountPieces(Bomb) == 3; }), 1.8, 0.02);
+                EXPECT_TRUE(Match().SpecialEffect);
+                EXPECT_NEAR(SecondsUntil([=] { return HasBurst(ghost); }), 0.2, 0.02);
+                EXPECT_EQ(Match().SpecialEffect, partner == Ghost) << "a second ghost holds the board in its turn";
+                ExpectReleased();
+                EXPECT_TRUE(partner == None || HasBurst(other));
+                EXPECT_THAT(GoalsLeft(), testing::ElementsAre(kGoalCount - (partner == Ghost ? 6 : 3),
+                                                              kGoalCount - (partner == Line_X),
+                                                              kGoalCount - (partner == Rainbow)));
+            }
         }
     }
 }
