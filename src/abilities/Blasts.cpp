@@ -56,7 +56,7 @@ Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, boo
 
 void AbilityManager::Ability_BonusCross(Board* board, Action complete) {
     m_EffectMgr->GetTwinLineEffect()->ShortLineCEffect(board->GetBoardPos(), PieceColor(*board), kBonusEffectSize,
-                                                        kBonusCrossReach);
+                                                       kBonusCrossReach);
     SoundManager::Instance()->PlayEffect("line");
     for (const SQR_DIR dir : {TOPLEFT, TOPRIGHT, BOTTOMLEFT, BOTTOMRIGHT}) {
         BurstCell(*board);

@@ -169,6 +169,7 @@ TEST_F(CombinationsTest, ARainbowStrikesTheColourOfAPartnerWithoutAnAbility) {
             EXPECT_EQ(HasBurst(other) || Cell(other.x, other.y).IsItemBrusting, partner != JellyMon);
             ExpectReleased();
             EXPECT_EQ(Count(HasBurst), 2 + (partner != JellyMon && partner != Mystery));
+            ExpectSoundBoard();  // what was dragged and is left stands in its own cell again
         }
     }
 }
@@ -187,18 +188,24 @@ TEST_F(CombinationsTest, AWideCrossAdvancesAbreastAndHoldsTheBoard) {
 }
 
 TEST_F(CombinationsTest, AnAbilityGoesOnWithoutAPieceThatHasGone) {
-    const std::pair<ItemType, ItemType> pairs[] = {{Line_X, Line_Y},  {Line_C, Line_X},    {Bomb, Line_X},
-                                                   {Bomb, Bomb},      {Bomb, Butterfly},   {Butterfly, Butterfly},
-                                                   {Rainbow, Normal}, {Rainbow, Bomb},     {Rainbow, Rainbow},
-                                                   {Ghost, Bomb},     {Rainbow, Butterfly}};
+    // A partner `None`: the piece bursts alone.
+    const std::pair<ItemType, ItemType> pairs[] = {
+        {Line_X, Line_Y},       {Line_C, Line_X},  {Bomb, Line_X},  {Bomb, Bomb},       {Bomb, Butterfly},
+        {Butterfly, Butterfly}, {Rainbow, Normal}, {Rainbow, Bomb}, {Rainbow, Rainbow}, {Ghost, Bomb},
+        {Rainbow, Butterfly},   {Bomb, None},      {Rainbow, None}, {Ghost, None}};
     for (const auto& [accepting, partner] : pairs) {
         for (const int gone : {3, 4}) {
+            if (partner == None && gone == 4) continue;
             SCOPED_TRACE(testing::Message() << EnumName(accepting) << " + " << EnumName(partner) << ", " << gone);
             StartStill();
             Put(kMark, Normal);
             Put({3, 4}, accepting);
-            Put({4, 4}, partner);
-            Combine({3, 4}, {4, 4});
+            if (partner == None) {
+                Burst({3, 4});
+            } else {
+                Put({4, 4}, partner);
+                Combine({3, 4}, {4, 4});
+            }
             game.Frames(5);
             Cell(gone, 4).ItemDestroy();
             ExpectReleased();

@@ -103,9 +103,9 @@ TEST_F(FlightsTest, AGhostMakesThreeBombsAndEndsItsPartnerFirstOrLast) {
                 EXPECT_EQ(Match().SpecialEffect, partner == Ghost) << "a second ghost holds the board in its turn";
                 ExpectReleased();
                 EXPECT_TRUE(partner == None || HasBurst(other));
-                EXPECT_THAT(GoalsLeft(), testing::ElementsAre(kGoalCount - (partner == Ghost ? 6 : 3),
-                                                              kGoalCount - (partner == Line_X),
-                                                              kGoalCount - (partner == Rainbow)));
+                EXPECT_THAT(GoalsLeft(),
+                            testing::ElementsAre(kGoalCount - (partner == Ghost ? 6 : 3),
+                                                 kGoalCount - (partner == Line_X), kGoalCount - (partner == Rainbow)));
             }
         }
     }
