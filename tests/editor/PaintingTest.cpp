@@ -1,8 +1,12 @@
+#include <set>
+
 #include "editor/CompManager.h"
 #include "editor/EBoard.h"
 #include "editor/EditorTest.h"
 #include "engine/ui/Image.h"
 #include "match/StageValidation.h"
+#include "match/layers/ColoredPanel.h"
+#include "match/layers/PanelManager.h"
 
 namespace {
 
@@ -43,6 +47,35 @@ TEST_F(Painting, ThePaletteHasEveryKindAndEveryEntryCanBeReachedAndPainted) {
         Drag({40});
         EXPECT_EQ(LayersOf(40).back().paneltype, entry->m_PanelType) << entry->GetNode().Name();
         EXPECT_EQ(LayersOf(40).back().defence, entry->Defence) << entry->GetNode().Name();
+    }
+}
+
+TEST_F(Painting, ThePaletteHasEveryStrengthColourAndSizeThatTheGameDraws) {
+    const auto hasLayer = [](PanelType type, int defence) { return CompManager::GetPanelComp(type, defence); };
+    for (const EnumEntry& kind : NamesOf(PanelType{})) {
+        const PanelType type{kind.value};
+        const Panel* model = PanelManager::Instance()->GetPanelInfo(type);
+        const bool isCounted = std::ranges::any_of(CompManager::m_ListPanelComp, [type](const PanelComp* entry) {
+            return entry->m_PanelType == type && entry->Defence >= 1;
+        });
+        if (!model || !isCounted) continue;
+        // One picture for each number of hits, colour or size.
+        for (int defence = 1; defence <= std::ssize(model->List_Sprite); ++defence) {
+            EXPECT_TRUE(hasLayer(type, defence)) << kind.name << " " << defence;
+        }
+        if (dynamic_cast<const ColoredPanel*>(model)) {
+            EXPECT_TRUE(hasLayer(type, static_cast<int>(ColorType::Rnd))) << kind.name;
+        }
+    }
+
+    std::set<ItemType> colored;
+    for (const ItemComp* entry : CompManager::m_ListItemComp) {
+        if (entry->m_ColorType != ColorType::None) colored.insert(entry->m_ItemType);
+    }
+    for (const ItemType type : colored) {
+        for (int color = 1; color <= static_cast<int>(ColorType::Rnd); ++color) {
+            EXPECT_TRUE(CompManager::GetItemComp(type, ColorType{color})) << EnumName(type) << " " << color;
+        }
     }
 }
 
