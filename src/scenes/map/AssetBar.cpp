@@ -30,13 +30,13 @@ WorldMapUI& AddAssetBar(Node& root) {
     Node& node = root.AddChild("AssetBar").Anchor(anchor::kTop, {0, -54});
     auto& bar = node.Add<WorldMapUI>();
 
-    const Counter coins = AddCounter(node, "Coins", "coin", -204, 196, 44, WorldMapUI::kCoinFontSize);
+    const Counter coins = AddCounter(node, "Coins", "coin", -204, 196, 48, WorldMapUI::kCoinFontSize);
     look::Picture(look::Picture(coins.pill, "Plus", "badge_green", {76, 3}, Vec2(44)).GetNode(), "Icon", "icon_plus",
                   {0, 1}, Vec2(26));
     look::MakeButton(coins.pill, [&bar] { bar.OnClickCoinPlus(); });
     bar.m_myCoin = &coins.label;
 
-    const Counter stars = AddCounter(node, "Stars", "star_on", -4, 170, 46, 28);
+    const Counter stars = AddCounter(node, "Stars", "star_on", -4, 170, 54, 28);
     Node& gift = look::Picture(stars.pill, "Gift", "gift", {62, 6}, Vec2(58)).GetNode();
     look::MakeButton(stars.pill, [&bar] { bar.OnClickExchangesStar(); });
     bar.m_myStar = &stars.label;

@@ -55,6 +55,16 @@ TEST_F(WorldMapTest, TheBarFollowsStarsAndReserveAndPulsesWhenTheyAreEnough) {
     EXPECT_GT(Bar().m_reserveGoinTween->GetNode().LocalScale().x, 1);
 }
 
+TEST_F(WorldMapTest, TheBarsAmountsKeepClearOfItsPictures) {
+    ReturnHavingCleared(1);
+    const auto areaOf = [](const Node& node) { return node.LocalToWorld().Bounds(node.LocalRect()); };
+    for (const auto& [counter, picture] :
+         {std::pair{"Coins", "Icon"}, {"Coins", "Plus"}, {"Stars", "Icon"}, {"Stars", "Gift"}, {"Reserve", "Icon"}}) {
+        const Node& pill = *game.Find(counter);
+        EXPECT_FALSE(areaOf(*pill.Find("Amount")).Overlaps(areaOf(*pill.Find(picture)))) << counter << ", " << picture;
+    }
+}
+
 TEST_F(WorldMapTest, CountsCoinsUpInStepsThatSuitTheGain) {
     ReturnHavingCleared(1);
     const struct {
