@@ -30,8 +30,11 @@ struct Options {
 };
 
 void Play(const Options& options) {
-    if (!std::filesystem::is_directory(options.resourceFolder)) {
-        throw std::runtime_error("The game's resources are missing from " + options.resourceFolder.string());
+    // Pictures and sounds are checked by their loaders; without texts or stages the game would start but say nothing.
+    for (const char* part : {"", "Table/Text.zip", "Data/Stage"}) {
+        if (!std::filesystem::exists(options.resourceFolder / part)) {
+            throw std::runtime_error("The game's resources are missing from " + options.resourceFolder.string());
+        }
     }
     const auto settings = platform::Settings::Load(options.settingsFile);
     const bool isEditor = options.editorStage.has_value();

@@ -100,9 +100,19 @@ TEST_F(RealWindow, ADragThatMatchesSpendsAMoveAndARefusedOneSlidesBack) {
 
 TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
     std::filesystem::copy_file(platform::ExecutableFolder() / "threematch", folder / "threematch");
+    // A second copy whose resources lack only the tables.
+    const std::filesystem::path partial = folder / "partial";
+    std::filesystem::create_directories(partial / "resources");
+    std::filesystem::copy_file(platform::ExecutableFolder() / "threematch", partial / "threematch");
+    for (const auto& entry : std::filesystem::directory_iterator(DataApp::ShippedResources())) {
+        if (entry.path().filename() != "Table") {
+            std::filesystem::create_symlink(entry.path(), partial / "resources" / entry.path().filename());
+        }
+    }
     const std::pair<std::string, std::string> cases[] = {
         {Game(), "display"},
         {Game(folder / "threematch"), "resources"},
+        {Game(partial / "threematch"), "resources"},
     };
     for (const auto& [command, reason] : cases) {
         const CommandResult result =
