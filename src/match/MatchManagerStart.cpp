@@ -59,7 +59,7 @@ void MatchManager::RefuseStage(const std::string& reason) {
     Util::Debug::LogError(reason);
     EndGame();
     auto* notice = WindowManager::Instance()->Open<NoticeWindow>(WindowIds::notice_window);
-    notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(kStageBrokenText));
+    if (notice) notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(kStageBrokenText));
 }
 
 void MatchManager::StartGame(Stage stage) {
@@ -134,13 +134,16 @@ void MatchManager::VariableInit() {
 
 void MatchManager::MissionPopupSetting() {
     const Action showMission = [this] {
-        WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window)->MissioninfoSetting(m_CSD);
+        auto* mission = WindowManager::Instance()->Open<MissionWindow>(WindowIds::mission_window);
+        if (mission) mission->MissioninfoSetting(m_CSD);
     };
     const std::optional<AnimalManager::AnimalType> newcomer = AnimalManager::FirstUnannounced();
     if (!newcomer) return showMission();
 
     if (WorldMapUI* bar = WorldMapUI::instance()) bar->SetNotiAnimalSkin();
     auto* notice = WindowManager::Instance()->Open<AnimalGetWindow>(WindowIds::animal_get_window);
+    // Without the animal's window the goals come at once.
+    if (!notice) return showMission();
     notice->SetNotice(*newcomer, false, 0, {});
     notice->CloseCall = showMission;
 }

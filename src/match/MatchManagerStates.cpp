@@ -46,7 +46,8 @@ void MatchManager::EnterGameFail() {
     if (MissionManager::Instance()->m_FailType == FailType::ShufflingOver) {
         windows.Open(WindowIds::game_over_window);
     } else {
-        windows.Open<GameContinueWindow>(WindowIds::game_continue_window)->SetUI(ContinueOffer(), CountineFail + 1);
+        auto* offer = windows.Open<GameContinueWindow>(WindowIds::game_continue_window);
+        if (offer) offer->SetUI(ContinueOffer(), CountineFail + 1);
     }
     ++CountineFail;
     StageFailCount(true);

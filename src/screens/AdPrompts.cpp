@@ -15,7 +15,7 @@ bool RequireVideo() {
     AdManager& ads = *AdManager::Instance();
     if (ads.IsAdRewardedReady()) return true;
     auto* notice = WindowManager::Instance()->Open<NoticeWindow>(WindowIds::notice_window);
-    notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(kNoVideoText));
+    if (notice) notice->notice_setting(TableDataManager::Instance()->GetLocalizeText(kNoVideoText));
     ads.LoadRewardedVideo();
     return false;
 }

@@ -53,6 +53,7 @@ void OpenHotTimeChest() {
     if (!windows) return;
     const TableDataManager& texts = *TableDataManager::Instance();
     auto* chest = windows->Open<AdRewardWindow>(WindowIds::ad_reward_window);
+    if (!chest) return;
     chest->SetItem(texts.GetLocalizeText(kTitleText), texts.GetLocalizeText(kInfoText), AdRewardWindow::ItemType::Gold,
                    AdRewardWindow::ItemType::None, PlayerAssetManager::HOT_TIME_COIN, 0, {});
 }
