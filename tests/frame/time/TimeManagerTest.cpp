@@ -4,6 +4,7 @@
 #include "frame/save/SecurityPlayerPrefs.h"
 #include "frame/time/DeviceNotifications.h"
 #include "frame/time/TimeManager.h"
+#include "frame/windows/WindowManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -147,6 +148,13 @@ TEST_F(TimeManagerTest, EachHotTimePaysOnceADay) {
         EXPECT_EQ(time.IsHotTime(), visit.isHot) << visit.time;
         EXPECT_EQ(time.HotTimeReward(), visit.pays) << visit.time;
     }
+}
+
+TEST_F(TimeManagerTest, AHotTimeWhoseChestCannotBeShownIsStillCountedAsPaid) {
+    TimeManager& time = Start("2030-03-05T12:00:00");
+    World().AddChild("Windows").Add<WindowManager>();  // with no window to open
+    EXPECT_TRUE(time.HotTimeReward());
+    EXPECT_FALSE(Start("2030-03-05T12:30:00").HotTimeReward());
 }
 
 TEST_F(TimeManagerTest, AFirstStartBeforeAHotTimeIsNotPaidThatDay) {
