@@ -85,9 +85,10 @@ void ShopWindow::GridSetting() {
 void ShopWindow::freecoinclick() {
     WindowManager& windows = *WindowManager::Instance();
     if (RequireVideo() && !TimeManager::Instance()->IsAdCoinCoolTime()) {
-        windows.Open<TwoButtonWindow>(WindowIds::two_button_window)
-            ->SetUIByCoin(kFreeCoinsTitle, kFreeCoinsText, PlayerAssetManager::SHOP_AD_COIN,
-                          [this] { StartRoutine(ShowAd()); });
+        auto* offer = windows.Open<TwoButtonWindow>(WindowIds::two_button_window);
+        if (!offer) return;
+        offer->SetUIByCoin(kFreeCoinsTitle, kFreeCoinsText, PlayerAssetManager::SHOP_AD_COIN,
+                           [this] { StartRoutine(ShowAd()); });
     }
 }
 

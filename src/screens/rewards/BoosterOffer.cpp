@@ -15,6 +15,7 @@ void OpenChest(bool withSound, AdRewardWindow::ItemType first, int count, int bo
                AdRewardWindow::Receipt receipt) {
     const TableDataManager& texts = *TableDataManager::Instance();
     auto* chest = WindowManager::Instance()->Open<AdRewardWindow>(WindowIds::ad_reward_window, withSound);
+    if (!chest) return;
     chest->SetItem(texts.GetLocalizeText(AdRewardWindow::kTitleText), texts.GetLocalizeText(AdRewardWindow::kInfoText),
                    first, AdRewardWindow::Booster(booster), count, 1, std::move(receipt));
 }

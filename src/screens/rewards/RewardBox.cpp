@@ -84,6 +84,7 @@ void RewardBox::OnRewardBoxClick() {
     const TableDataManager& texts = *TableDataManager::Instance();
     const int coins = RulesRandom().Range(1, PlayerAssetManager::REWARD_BOX_COIN + 1);
     auto* chest = WindowManager::Instance()->Open<AdRewardWindow>(WindowIds::ad_reward_window);
+    if (!chest) return;
     chest->SetItem(texts.GetLocalizeText(AdRewardWindow::kTitleText), texts.GetLocalizeText(AdRewardWindow::kInfoText),
                    Prize::Gold, Prize::None, coins, 0, {});
     const Prize extra = PrizeOf(m_CurrentReward);
