@@ -17,11 +17,13 @@ void LineEffect::OnEnable() {
 }
 
 void LineEffect::LineXEffect(Vec3 pos, ColorType color) {
+    color = AnyColorForNone(color);  // once, so that the beam and its shots agree
     Begin(pos, color, LineType::LineX, false);
     Stretch(*LineX, color, scale_y, scale_time);
 }
 
 void LineEffect::LineYEffect(Vec3 pos, ColorType color) {
+    color = AnyColorForNone(color);
     Begin(pos, color, LineType::LineY, false);
     Stretch(*LineY, color, scale_y, scale_time);
 }
