@@ -1,7 +1,9 @@
 #include "EffectTest.h"
 #include "abilities/effects/ItemEffect.h"
 #include "abilities/effects/ParticleManager.h"
+#include "abilities/effects/SpineAniPlay.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/draw/Sprite.h"
 #include "engine/effects/ParticleSystem.h"
 #include "match/pieces/ItemManager.h"
@@ -159,6 +161,42 @@ TEST_F(BurstsTest, ReturnComponentsTimeEveryUseAfresh) {
     for (int use = 0; use < 2; ++use) {
         EXPECT_EQ(StepsToReturn(*pool.GetObject(timed, field)), 30);
         EXPECT_EQ(StepsToReturn(*pool.GetObject(animated, field)), 15);
+    }
+}
+
+TEST_F(BurstsTest, AFigureOnTheCanvasPlaysItsAnimationAsItsSettingSaysAndRestsWhenHidden) {
+    struct Case {
+        SpineAniPlay::PlayType playType;
+        std::string animation;
+        std::vector<bool> playsInUse;  ///< Whether it plays in each of two uses.
+    };
+    const auto data =
+        std::make_shared<engine::SkeletonData>(engine::SkeletonData({}, {}, {{.name = "wave", .length = 1}}));
+    for (const auto& [playType, animation, playsInUse] : {Case{SpineAniPlay::PlayType::onEnable, "wave", {true, true}},
+                                                          {SpineAniPlay::PlayType::onStart, "wave", {true, false}},
+                                                          {SpineAniPlay::PlayType::none, "wave", {false, false}},
+                                                          {SpineAniPlay::PlayType::onEnable, "jump", {false, false}}}) {
+        const std::string name = "Figure" + std::to_string(static_cast<int>(playType)) + animation;
+        const Template* figure = engine::CurrentScene().AddTemplate(name, [data, playType, animation](Node& node) {
+            auto& player = node.Add<SpineAniPlay>();
+            player.skeletonGraphic = &node.Add<Skeleton>(data);
+            player.startingAnimation = animation;
+            player.playType = playType;
+            player.timeScale = 2;
+        });
+        for (const bool plays : playsInUse) {
+            Node& node = *pool.GetObject(figure, field);
+            game.Frames(1);
+            const Skeleton& skeleton = *node.Get<Skeleton>();
+            EXPECT_EQ(skeleton.AnimationName(), plays ? "wave" : "");
+            game.Frames(28);
+            EXPECT_EQ(skeleton.IsComplete(), !plays);  // twice as fast, and once only
+            game.Frames(2);
+            EXPECT_TRUE(skeleton.IsComplete());
+            node.Get<SpineAniPlay>()->skeletonGraphic->Play("wave", {.loops = true});
+            pool.Restore(node);
+            EXPECT_EQ(skeleton.AnimationName(), "");
+        }
     }
 }
 
