@@ -2,6 +2,9 @@
 
 #include "abilities/AbilityManager.h"
 #include "abilities/StillBoard.h"
+#include "engine/Scene.h"
+#include "engine/animation/Skeleton.h"
+#include "match/pieces/ButterFlyItem.h"
 
 namespace {
 
@@ -60,6 +63,25 @@ TEST_F(FlightsTest, ButterfliesNeverShareATargetAndStayHomeWithoutOne) {
     EXPECT_EQ(Targets(false), std::set<int>{});
     ExpectReleased();
     EXPECT_EQ(Picture(), Rows{"_ _ _ _"});
+}
+
+TEST_F(FlightsTest, AButterflysShadowStaysBelowItWhicheverWayItFlies) {
+    for (const auto& [from, to] : {std::pair<Point, Point>{{4, 0}, {4, 8}}, {{0, 4}, {8, 4}}, {{8, 8}, {0, 0}}}) {
+        StartStill();
+        Put(to, ItemType::Normal);
+        Put(from, ItemType::Butterfly);
+        Burst(from);
+        game.Frames(30);
+
+        const ButterFlyItem* flyer = nullptr;
+        engine::CurrentScene().ForEachRunning([&](Component& component) {
+            if (const auto* bf = dynamic_cast<const ButterFlyItem*>(&component); bf && bf->IsFly) flyer = bf;
+        });
+        ASSERT_NE(flyer, nullptr);
+        const Vec2 offset = flyer->m_shadow->GetNode().Position() - flyer->GetNode().Position();
+        EXPECT_NEAR(offset.x, 0, 0.01f) << "flying from " << from.x << " " << from.y;
+        EXPECT_LT(offset.y, -0.1f) << "flying from " << from.x << " " << from.y;
+    }
 }
 
 TEST_F(FlightsTest, AFlightTakesItsTimeByDistanceAndCarriesJam) {

@@ -7,6 +7,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "match/pieces/Figure.h"
 #include "match/pieces/ItemManager.h"
+#include "match/pieces/ShadowPos.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void ButterFlyItem::OnDisable() {
 void ButterFlyItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
     figure::Reset(*m_animation, m_shadow);
-    m_shadow->GetNode().SetLocalPosition({0, -0.5f, 0.1f}).SetLocalScale(0.5f);
+    m_shadow->GetNode().SetLocalPosition(kShadowOffset).SetLocalScale(kShadowScale);
+    if (m_shadowPos) m_shadowPos->SetEnabled(true);
 }
 
 void ButterFlyItem::Brust(Action Complete) {
@@ -55,7 +57,10 @@ void ButterFlyItem::ResetSprite() {
 
 Item* ButterFlyItem::CreateShadow() {
     auto* shadow = static_cast<ButterFlyItem*>(Item::CreateShadow());
-    if (shadow) figure::ShowAsShadow(*shadow->m_animation, *shadow->m_shadow);
+    if (!shadow) return nullptr;
+    figure::ShowAsShadow(*shadow->m_animation, *shadow->m_shadow);
+    // The copy is the dark twin alone, in the place of the body.
+    if (shadow->m_shadowPos) shadow->m_shadowPos->SetEnabled(false);
     return shadow;
 }
 

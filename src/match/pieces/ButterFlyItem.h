@@ -2,6 +2,8 @@
 
 #include "match/pieces/CombiningItem.h"
 
+class ShadowPos;
+
 /// Bursts a far cell that serves the goals. The piece on the board ends at once; a loose copy makes the flight.
 class ButterFlyItem final : public CombiningItem {
 public:
@@ -23,9 +25,14 @@ public:
 
     Skeleton* m_animation = nullptr;
     Skeleton* m_shadow = nullptr;      ///< The body's twin, shown in flight.
+    ShadowPos* m_shadowPos = nullptr;  ///< Keeps the twin below the body while it turns to face its way; optional.
     ParticleSystem* Light = nullptr;   ///< The glow at rest; optional.
     ParticleSystem* Effect = nullptr;  ///< The trail in flight; optional.
     float ImageAngle = 0;              ///< The degrees that turn the picture to face right.
+
+    /// Where the twin hangs, and how large it is, seen from the body at rest.
+    static constexpr Vec3 kShadowOffset{0, -0.5f, 0.1f};
+    static constexpr float kShadowScale = 0.5f;
 
     bool IsIdle = false;
     bool IsFly = false;

@@ -3,6 +3,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "match/pieces/ButterFlyItem.h"
 #include "match/pieces/GhostItem.h"
+#include "match/pieces/ShadowPos.h"
 #include "scenes/effects/Sprays.h"
 #include "scenes/stage/PieceParts.h"
 #include "scenes/stage/SpecialPieces.h"
@@ -105,6 +106,11 @@ Kind& AddFigurePiece(Node& node, const Figure& figure) {
 Item& BuildButterfly(Node& node) {
     auto& piece = AddFigurePiece<ButterFlyItem>(node, engine::App().Service<SpecialFigures>().butterfly);
     piece.ImageAngle = -90;  // it is drawn head up
+    // The whole piece turns in flight; the shadow stays on the ground below it.
+    Node& shadow = piece.m_shadow->GetNode();
+    shadow.SetLocalPosition(ButterFlyItem::kShadowOffset).SetLocalScale(ButterFlyItem::kShadowScale);
+    piece.m_shadowPos = &shadow.Add<ShadowPos>();
+    piece.m_shadowPos->m_target = &node;
     piece.Light = &AddLight(piece, spray::Frames({"fx_glow"}), 125, 2.4f);
 
     spray::Spray trail = spray::Glitter(70, 34);
