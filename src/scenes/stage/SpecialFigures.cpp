@@ -11,7 +11,7 @@
 namespace special_pieces {
 namespace {
 
-using engine::Keys, engine::Scaling, engine::SkeletonData;
+using engine::Keys, engine::SkeletonData;
 using Figure = std::shared_ptr<const SkeletonData>;
 
 Figure ButterflyFigure() {
