@@ -3,12 +3,14 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "editor/EditorSession.h"
 #include "frame/Numbers.h"
 #include "platform/Log.h"
 #include "playtest/BotReport.h"
 #include "playtest/Driver.h"
+#include "playtest/Journey.h"
 #include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "playtest/StageFiles.h"
@@ -131,6 +133,32 @@ void AddSoakCommand(CLI::App& program) {
     });
 }
 
+void AddJourneyCommand(CLI::App& program) {
+    const auto order = std::make_shared<JourneyOrder>();
+    CLI::App& command = *program.add_subcommand(
+        "journey", "Has the bot play one profile from the first launch, relaunching now and then");
+    command.add_option("--data-dir", order->dataFolder, "An empty folder for the profile")
+        ->type_name("DIR")
+        ->required();
+    command.add_option("--until", order->lastStage, "The stage whose clear ends it")
+        ->type_name("STAGE")
+        ->check(CLI::Range(1, 9999));
+    command.add_option("--relaunch-every", order->relaunchEvery, "Clears between relaunches")
+        ->type_name("N")
+        ->check(CLI::Range(1, 9999));
+    command.add_option("--seed", order->seed, "Decides everything random")->type_name("S");
+    command.callback([=] {
+        if (std::filesystem::exists(order->dataFolder) && !std::filesystem::is_empty(order->dataFolder)) {
+            throw CLI::ValidationError("--data-dir", "must be empty, for a first launch");
+        }
+        const JourneyReport report = RunJourney(*order, std::cout);
+        std::cout << fmt::format(
+                         "Stage {} cleared: {} plays, {} clears, {} launches, {} frames; the saved game adds up",
+                         order->lastStage, report.plays, report.clears, report.launches, report.frames)
+                  << std::endl;
+    });
+}
+
 void AddMonkeyCommand(CLI::App& program) {
     const auto minutes = std::make_shared<double>();
     const auto seed = std::make_shared<std::uint64_t>(1);
@@ -156,6 +184,7 @@ int main(int argc, char** argv) try {
     AddBotCommand(program);
     AddSoakCommand(program);
     AddMonkeyCommand(program);
+    AddJourneyCommand(program);
     CLI11_PARSE(program, argc, argv);
     return 0;
 } catch (const std::exception& error) {
