@@ -15,10 +15,12 @@ constexpr int kNotSavedText = 1051;
 }  // namespace
 
 Routine Toast::Watch() {
-    bool hasWarned = false;
+    bool hasWarned = false;  // since the last write that succeeded
     for (;;) {
         co_await Seconds(1);
-        if (!hasWarned && engine::App().Preferences().LastWriteFailed()) {
+        if (!engine::App().Preferences().LastWriteFailed()) {
+            hasWarned = false;
+        } else if (!hasWarned) {
             hasWarned = true;
             const TableDataManager& texts = *TableDataManager::Instance();
             co_await Show(texts.GetLocalizeText(kNotSavedTitle), texts.GetLocalizeText(kNotSavedText));

@@ -5,8 +5,8 @@
 #include "frame/Engine.h"
 
 /// Slides a message in at the top of the screen for a few seconds, without taking the pointer. It shows the local
-/// notifications that fall due while the game runs, and says once that progress cannot be saved when a write has
-/// failed.
+/// notifications that fall due while the game runs, and says that progress cannot be saved when a write has failed:
+/// once, until a write succeeds again.
 class Toast final : public Component {
 public:
     /// Is shown for as long as its animator's first clip.

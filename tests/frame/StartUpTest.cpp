@@ -112,16 +112,37 @@ TEST_F(StartUp, ADueNotificationIsShownAsAToast) {
     EXPECT_EQ(ToastHeading(game), "");
 }
 
-TEST(UnwritableStore, IsReportedOnceAndTheGameGoesOn) {
+TEST(UnwritableStore, IsReportedOnceForEachRunOfFailedWritesAndTheGameGoesOn) {
     const TempDir folder;
-    std::ofstream(folder / "file") << "in the way";
+    const auto block = [&] { std::ofstream(folder / "file") << "in the way"; };
+    const auto save = [] {
+        GameData& data = GameManager::Instance()->m_GameData;
+        ++data.gameAsset.MyGold;
+        data.SaveData();
+    };
+    const auto isToastShown = [](playtest::Driver& game) {
+        return game.RunUntil([&] { return game.Find("Toast"); }, 5);
+    };
+    block();
     playtest::Driver game({.dataFolder = folder / "file/data"});
     game.FinishStartUp();
-    ASSERT_TRUE(game.RunUntil([&] { return game.Find("Toast"); }, 5));
+    ASSERT_TRUE(isToastShown(game));
     EXPECT_EQ(ToastHeading(game), TableDataManager::Instance()->GetLocalizeText(1050));
     game.Frames(600);
-    GameManager::Instance()->m_GameData.SaveData();
-    EXPECT_FALSE(game.RunUntil([&] { return game.Find("Toast"); }, 5));
+    save();
+    EXPECT_FALSE(isToastShown(game)) << "told again while the writes still fail";
+
+    std::filesystem::remove(folder / "file");
+    save();
+    EXPECT_FALSE(game.App().Preferences().LastWriteFailed());
+    EXPECT_FALSE(isToastShown(game));
+
+    std::filesystem::remove_all(folder / "file");
+    block();
+    save();
+    EXPECT_TRUE(isToastShown(game)) << "a new failure is not told";
+    game.StartStage(1);
+    EXPECT_TRUE(game.IsBoardWaiting());
 }
 
 }  // namespace
