@@ -185,4 +185,35 @@ TEST_F(LayerTest, ASpecialPieceThatIsDueOnACagedCellAppearsBesideIt) {
     EXPECT_THAT(Picture(), testing::Contains(testing::HasSubstr("R|")));
 }
 
+TEST_F(LayerTest, EachCreatorGivesOutItsOwnKindsInTurnAndThenPlainPieces) {
+    using enum ItemType;
+    const std::pair<const char*, std::vector<ItemType>> creators[] = {
+        {"Creator_Food", {Misson_Food1, Normal}},
+        {"Creator_Sprial", {Spiral, Normal}},
+        {"Creator_TimeBomb", {TimeBomb, Normal}},
+        {"Creator_Food_Sprial", {Misson_Food1, Spiral, Normal}},
+        {"Creator_Food_TimeBomb", {Misson_Food1, TimeBomb, Normal}},
+        {"Creator_Sprial_TimeBomb", {Spiral, TimeBomb, Normal}},
+        {"Creator_Key", {Key, Normal}},
+        {"Creator_Key_Food", {Key, Misson_Food1, Normal}},
+        {"Creator_Key_TimeBomb", {Key, TimeBomb, Normal}},
+    };
+    for (const auto& [creator, kinds] : creators) {
+        SCOPED_TRACE(creator);
+        // One of each family may be on the board; a bottle is there for keys to open.
+        Stage stage = Small({std::string("+") + creator + " # Y+Bottle", "_ # #", "_ # #", "_ # #", "_ # #"},
+                            MissionInfo{MissionType::Food, MissionKind::StrawberryCake, 9});
+        stage.isFoodMission = true;
+        stage.food_MaxExist = stage.food_SpawnCnt = 1;
+        stage.Spiral_MaxExist = stage.Spiral_SpawnCnt = stage.TimeBomb_MaxExist = stage.TimeBomb_SpawnCnt = 1;
+        stage.Key_MaxExist = stage.Key_SpawnCnt = 1;
+        Start(stage);
+        std::vector<ItemType> givenOut;  // the first falls furthest
+        for (int y = 4; y >= 1; --y) givenOut.push_back(Cell(0, y).m_item->m_ItemType);
+        std::vector<ItemType> expected = kinds;
+        expected.resize(4, Normal);
+        EXPECT_EQ(givenOut, expected);
+    }
+}
+
 }  // namespace
