@@ -53,6 +53,20 @@ TEST_F(JellyMonTest, AFullOneEatsNoMoreAndThreeInARowChangeColour) {
     for (int x = 0; x < 3; ++x) EXPECT_NE(Monster(x, 0).m_Color, ColorType::RED);
 }
 
+TEST_F(JellyMonTest, EatsAMatchThatCameWhileAButterflyWasOnItsWayToIt) {
+    // Without jam of its own, it is the only target of a butterfly that carries jam. The reds fall in beside it while
+    // the butterfly is on its way.
+    Stage stage = Beside({"# R+Jam R+Jam G+Jam", "R:JellyMon G+Jam Gf+Jam Y+Jam"});
+    for (int cell = 0; cell < MatchDefine::MaxX * MatchDefine::MaxY; ++cell) {
+        std::vector<PanelData>& layers = stage.panels[cell].listinfo;
+        if (cell % MatchDefine::MaxX > 4 && layers.size() == 1) layers.push_back({PanelType::Jam, -1});
+    }
+    Start(stage);
+    Play({3, 0}, {3, 1});
+    EXPECT_EQ(Monster(0, 1).m_EatCnt, 2);
+    EXPECT_EQ(Shown().back(), "R:JellyMon+Jam +Jam +Jam Y+Jam");
+}
+
 TEST_F(JellyMonTest, ARainbowStrikesItsColourButNotItself) {
     Start(Beside({"R:JellyMon @ G R"}));
     Play({0, 0}, {1, 0});
