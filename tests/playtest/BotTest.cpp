@@ -21,6 +21,7 @@ Stage WithGoal(Stage stage, MissionInfo goal) {
     stage.isFoodMission = goal.type == MissionType::Food;
     stage.isBearMission = goal.type == MissionType::Bear;
     stage.isJamMission = goal.type == MissionType::Jam;
+    stage.isIceCreamMission = goal.type == MissionType::IceCream;
     return stage;
 }
 
@@ -42,6 +43,13 @@ TEST_F(BotTest, PicksTheMoveThatServesTheGoals) {
         {"a wafer", {"R+wafer R G R", "Y P O Y"}, {Type::Wafer, Wafer, 0}, 0},
         {"bread beside", {"R R G R", "+bread P O Y"}, {Type::OrderN, Bread, 0}, 0},
         {"a cracker of the colour", {"R R G R", "+cracker1 P O Y"}, {Type::OrderN, Cracker, 0}, 0},
+        {"a donut beside", {"R R G R", ":Donut P O Y"}, {Type::OrderN, Donut, 1}, 0},
+        {"a spiral beside", {"R R G R", ":Spiral P O Y"}, {Type::OrderN, Spiral, 1}, 0},
+        {"a lolly cage", {"R+lolly R G R", "Y P O Y"}, {Type::OrderN, LollyCage, 0}, 0},
+        {"an ice cage beside", {"R R G R", "Y+ice_cage P O Y"}, {Type::OrderN, IceCage, 0}, 0},
+        {"a surprise tree beside", {"R R G R", "+s_tree P O Y"}, {Type::OrderN, S_Tree, 0}, 0},
+        {"ice cream beside", {"R R G R", "+icecream_block P O Y"}, {Type::IceCream, IceCream, 0}, 0},
+        {"a stele's last cover", {"R+Stele1=0+Stele_Hide R+Stele1=0 G R", "Y P O Y"}, {Type::Stele, Stele, 1}, 0},
         {"jam", {"R+jam R G R", "Y P O Y"}, {Type::Jam, Jam, 0}, 0},
         {"a line that reaches it", {"R R| G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 0},
         {"a line that does not", {"R R- G R", "Y P+wafer O Y"}, {Type::Wafer, Wafer, 0}, 4},
