@@ -90,6 +90,25 @@ TEST_F(BotTest, DropsAFullJellyMonsterOnTheGoalsWithoutSpendingAMove) {
     EXPECT_EQ(MovesLeft(), stage.limit_Move);
 }
 
+TEST_F(BotTest, LandsAMonsterThatABusyBoardLeftInItsHand) {
+    Start(WithGoal(StageFromRows({"R R G R Y:JellyMon", "Y P O Y B", "P+wafer O Y P G"}),
+                   {MissionType::Wafer, MissionKind::Wafer, 0}));
+    auto& monster = dynamic_cast<JellyMon&>(*Cell(4, 0).m_item);
+    while (!monster.m_IsFull()) monster.EatCount();
+    game.Tap(4, 0);
+    ASSERT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
+    Cell(0, 1).Brust(false, 0, true, false);  // as a booster's hit would
+    ASSERT_TRUE(game.RunUntil([] { return Match().m_StepType != StepType::Wait; }));
+
+    Bot bot(game, 1);
+    const Move leap{.from = 4, .to = 18, .isLeap = true};
+    EXPECT_FALSE(bot.Make(leap)) << "the board is busy";
+    game.Settle();
+    EXPECT_TRUE(bot.Make(leap));
+    game.Settle();
+    EXPECT_EQ(Cell(0, 2).m_item->m_ItemType, ItemType::JellyMon);
+}
+
 TEST_F(BotTest, KnowsExactlyTheSwapsThatTheGameLetsStand) {
     const Stage stage = WithoutRefill({"R R G @", "R B R Yf", "G R+lolly B* B+ice_", "B G G R"});
     Start(stage);

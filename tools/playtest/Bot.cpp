@@ -9,6 +9,7 @@
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
 #include "match/MatchManager.h"
+#include "match/pieces/JellyMon.h"
 #include "playtest/Driver.h"
 #include "playtest/Forecast.h"
 #include "playtest/Invariants.h"
@@ -84,9 +85,11 @@ bool Bot::Make(const Move& move) {
         return false;
     }
     if (move.isLeap) {
-        m_game.TapAt(PixelOf(move.from));
+        // A monster stays in hand when the board was busy as the landing was asked for, after a booster for instance.
+        if (match.m_TouchState != TouchState::JellyMonDrop) m_game.TapAt(PixelOf(move.from));
         if (match.m_TouchState != TouchState::JellyMonDrop) return false;
         m_game.TapAt(PixelOf(move.to));
+        if (!JellyMon::JellyMon_Fly && match.m_TouchState == TouchState::JellyMonDrop) return false;
         if (m_game.RunUntil([&] { return match.m_TouchState != TouchState::JellyMonDrop; })) return true;
         throw Failure("the jelly monster does not land");
     }
