@@ -93,8 +93,6 @@ void AbilityManager::Ability_Butterfly(Board* bd, ColorType color, ItemType comb
 void AbilityManager::Land(const Flight& flight) {
     Board* target = flight.targetBoard;
     Reserve(*target, false);
-    // A piece that withstands the landing stays, and may make a match with pieces that came while it was reserved.
-    target->IsMatchingCheck = true;
     if (flight.isJam) target->JamPanelCreate(0);
     target->Brust(false, 0, true, true);
 

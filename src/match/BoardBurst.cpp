@@ -30,6 +30,9 @@ Routine Board::Co_Brust(float delay, bool sound, bool comboscore) {
         if (delay > 0) co_await Seconds(delay);
         IsPanelBrusting = false;
         PanelBrust(nullptr);
+        // The piece stays: a jelly monster that a match fed, or one that a butterfly landed on. It may still make a
+        // match that passed it by meanwhile.
+        IsMatchingCheck = true;
         co_return;
     }
 

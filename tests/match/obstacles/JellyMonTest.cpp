@@ -67,6 +67,15 @@ TEST_F(JellyMonTest, EatsAMatchThatCameWhileAButterflyWasOnItsWayToIt) {
     EXPECT_EQ(Shown().back(), "R:JellyMon+Jam +Jam +Jam Y+Jam");
 }
 
+TEST_F(JellyMonTest, AfterAMealItEatsTheRunThatItStillMakesAnotherWay) {
+    Start(Beside({"R:JellyMon R G R", "Y B P O", "B Y O P"}));
+    // Its column stands unchecked, as when it came about in the same frame as the match that feeds it.
+    for (const int y : {1, 2}) Cell(0, y).GenItem(ItemType::Normal, ColorType::RED, false, false, false);
+    Play({3, 0}, {2, 0});
+    EXPECT_EQ(Shown(), (Rows{"_ _ _ G", "_ B P O", "R:JellyMon Y O P"}));
+    EXPECT_EQ(Monster(0, 2).m_EatCnt, 4);
+}
+
 TEST_F(JellyMonTest, ARainbowStrikesItsColourButNotItself) {
     Start(Beside({"R:JellyMon @ G R"}));
     Play({0, 0}, {1, 0});
