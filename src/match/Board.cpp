@@ -50,8 +50,7 @@ void Board::Init(int x, int y, const Stage& stage) {
     IsWarpInBoard = IsWarpOutBoard = IsConveyerBeltBoard = false;
     IsCakeBoard = IsJamBoard = IsRingBoard = IsSteleHide = false;
 
-    IsMatchingCheck = IsMatchBrust = IsItemBrusting = IsPanelBrusting = IsCombinePartner = false;
-    m_CombinePartner = nullptr;
+    IsMatchingCheck = IsMatchBrust = IsItemBrusting = IsPanelBrusting = false;
     PanelBrustingCount = 0;
     m_NextItemType = ItemType::None;
     m_BrustScore = 0;

@@ -119,12 +119,11 @@ Routine MatchManager::Combine(Handle<Item> A, Handle<Item> B, bool checkCombine_
         co_return;
     }
 
-    Board* accepting = checkCombine_A ? from : to;
-    Board* partner = checkCombine_A ? to : from;
-    // Until the combination has used it, nothing else may take the partner away, as a booster's hit below it could.
-    partner->IsCombinePartner = true;
-    accepting->m_CombinePartner = partner;
-    accepting->CombineBrust((checkCombine_A ? B : A)->m_ItemType);
+    if (checkCombine_A) {
+        from->CombineBrust(B->m_ItemType);
+    } else {
+        to->CombineBrust(A->m_ItemType);
+    }
     if (A) A->m_BrustEffect = A->m_BrustArround = false;
     SpendMove(A.Get(), B.Get());
     ComboPlus(false);
