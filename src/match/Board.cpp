@@ -50,7 +50,8 @@ void Board::Init(int x, int y, const Stage& stage) {
     IsWarpInBoard = IsWarpOutBoard = IsConveyerBeltBoard = false;
     IsCakeBoard = IsJamBoard = IsRingBoard = IsSteleHide = false;
 
-    IsMatchingCheck = IsMatchBrust = IsItemBrusting = IsPanelBrusting = false;
+    IsMatchingCheck = IsMatchBrust = IsItemBrusting = IsPanelBrusting = IsCombinePartner = false;
+    m_CombinePartner = nullptr;
     PanelBrustingCount = 0;
     m_NextItemType = ItemType::None;
     m_BrustScore = 0;

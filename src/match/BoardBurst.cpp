@@ -84,6 +84,7 @@ Action Board::ItemCompletion(bool comboscore, bool hitsLayer) {
 }
 
 Routine Board::Co_ItemBrustComplete() {
+    if (Board* partner = std::exchange(m_CombinePartner, nullptr)) partner->IsCombinePartner = false;
     // A piece that a neighbour's burst can set off does not pass the burst on.
     if (m_item && m_item->m_BrustArround && !m_item->ArountBrust) AroundBrust();
 

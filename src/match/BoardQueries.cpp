@@ -131,7 +131,7 @@ bool Board::IsHeldAtWarp() const {
 }
 
 bool Board::IsNowItemDrop() const {
-    return !IsItemBrusting && !IsDropAnim && IsItemDrop() && !IsHeldAtWarp() && IsPanelItemDrop();
+    return !IsItemBrusting && !IsDropAnim && !IsCombinePartner && IsItemDrop() && !IsHeldAtWarp() && IsPanelItemDrop();
 }
 
 bool Board::IsCondItemDrop() const {

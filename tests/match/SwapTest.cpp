@@ -83,4 +83,15 @@ TEST_F(SwapTest, ASwapWithoutAMatchSlidesBackAndCostsNothing) {
     EXPECT_EQ(MovesLeft(), 30);
 }
 
+TEST_F(SwapTest, ThePartnerOfACombinationStaysForItWhateverBurstsBelowIt) {
+    // The butterfly, dragged onto the line piece, is the partner that the line piece's combination takes along.
+    Start(WithoutRefill({"R- G B Y", "Rf Y G B", "G B Y G", "B G B Y"}));
+    Swap({0, 1}, {0, 0});
+    ASSERT_TRUE(game.RunUntil([] { return Cell(0, 0).IsItemBrusting; }));
+    Cell(0, 2).Brust(false, 0, true, false);  // as a booster's hit would, while the two wind up
+    FinishTurn();
+    ExpectSoundBoard();
+    EXPECT_THAT(Picture(), testing::Not(testing::Contains(testing::HasSubstr("Rf"))));
+}
+
 }  // namespace

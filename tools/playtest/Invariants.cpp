@@ -67,6 +67,7 @@ private:
         ReportIf(cell.IsPanelBrusting, cell, "IsPanelBrusting is still set");
         ReportIf(cell.PanelBrustingCount != 0, cell, "PanelBrustingCount is not 0");
         ReportIf(cell.IsDropAnim, cell, "IsDropAnim is still set");
+        ReportIf(cell.IsCombinePartner, cell, "IsCombinePartner is still set");
         ReportIf(cell.IsMatchBrust, cell, "IsMatchBrust is still set");
         ReportIf(cell.m_ScoreShowing, cell, "its score has not been shown");
         ReportIf(cell.m_NextItemType != ItemType::None, cell, "a piece is still pending");
