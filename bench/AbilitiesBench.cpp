@@ -97,7 +97,8 @@ void RainbowCombinationDrawn(benchmark::State& state, const char* partner) {
             game.App().Draw(*renderer);
             renderer->Present();
             finish();
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     const auto late = std::ranges::count_if(frames, [](double milliseconds) { return milliseconds > 1000.0 / 60; });

@@ -3,15 +3,15 @@
 //   FRAME_PROBE_EXIT_AFTER=N  after the Nth presented frame, reports and ends the program at once
 // The report is one line, "presented=COUNT monotonic_ns=WHEN vmhwm_kb=PEAK". SIGUSR1 asks for "presented=COUNT" at
 // any time.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 struct SDL_Renderer;
 

@@ -1,10 +1,6 @@
 // Times a bare SDL window and the game from launch to their first presented frame, taking turns so that both meet the
 // same load on the machine, and gives the medians. Both run with the frame probe, which ends them at that frame.
 //   launch_bench RUNS BARE_WINDOW GAME [GAME_ARG...]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +8,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         const Launch b = Run(bare);
         const Launch g = Run(game);
-        std::printf("run %d: bare window %.1f ms %ld kB, game %.1f ms %ld kB\n", i + 1, b.milliseconds,
-                    b.peakKilobytes, g.milliseconds, g.peakKilobytes);
+        std::printf("run %d: bare window %.1f ms %ld kB, game %.1f ms %ld kB\n", i + 1, b.milliseconds, b.peakKilobytes,
+                    g.milliseconds, g.peakKilobytes);
         bareTimes.push_back(b.milliseconds);
         gameTimes.push_back(g.milliseconds);
         bareMemory.push_back(static_cast<double>(b.peakKilobytes));
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     const double bareTime = Median(bareTimes), gameTime = Median(gameTimes);
     std::printf("median to the first frame: bare window %.1f ms, game %.1f ms, ratio %.2f\n", bareTime, gameTime,
                 gameTime / bareTime);
-    std::printf("median peak memory at the first frame: bare window %.1f MB, game %.1f MB\n",
-                Median(bareMemory) / 1024, Median(gameMemory) / 1024);
+    std::printf("median peak memory at the first frame: bare window %.1f MB, game %.1f MB\n", Median(bareMemory) / 1024,
+                Median(gameMemory) / 1024);
     return 0;
 }
