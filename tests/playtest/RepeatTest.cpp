@@ -32,6 +32,33 @@ TEST(Repeating, AWholeStageGoesTheSameWayWithAndWithoutScreenshots) {
     EXPECT_NE(play(8, false), state);
 }
 
+// A game closed in the middle of a move, with pieces sliding, bursting or in the air, leaves nothing behind for the
+// next one in the same process: what it put in statics is put back when its scene unloads.
+TEST(Repeating, AStageGoesTheSameWayAfterAGameLeftInTheMiddleOfAMove) {
+    const auto play = [] {
+        Driver game({.seed = 3, .screenSize = {135, 240}});
+        game.StartStage(MixedStage());
+        Bot(game, 1).PlayUntilDecided();
+        return game.State();
+    };
+    const std::string first = play();
+    for (const int frames : {1, 12, 40}) {
+        {
+            Driver left({.seed = 5, .screenSize = {135, 240}});
+            left.StartStage(MixedStage());
+            Bot bot(left, 2);
+            for (int move = 0; move < 3; ++move) {
+                ASSERT_TRUE(bot.PlayMove());
+                left.Settle();
+            }
+            ASSERT_TRUE(bot.PlayMove());
+            left.Frames(frames);
+            ASSERT_FALSE(Driver::IsBoardWaiting()) << "the move is over after " << frames << " frames";
+        }
+        EXPECT_EQ(play(), first) << "after a game left " << frames << " frames into a move";
+    }
+}
+
 using WarmPools = BoardTest;
 
 TEST_F(WarmPools, ServeAWholeCascade) {
