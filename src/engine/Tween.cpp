@@ -212,12 +212,6 @@ Tween LocalMoveY(Node& node, float y, float seconds) {
         [&node](float at) { node.SetLocalPosition(node.LocalPosition().x, at); });
 }
 
-Tween AnchoredMove(Node& node, Vec2 position, float seconds) {
-    return Property(
-        node, position, seconds, [&node] { return node.AnchoredPosition(); },
-        [&node](Vec2 at) { node.SetAnchoredPosition(at); });
-}
-
 Tween Scale(Node& node, Vec2 scale, float seconds) {
     return Property(
         node, scale, seconds, [&node] { return node.LocalScale(); }, [&node](Vec2 now) { node.SetLocalScale(now); });

@@ -83,7 +83,6 @@ Tween Jump(Node& node, Vec3 worldPosition, float height, int hops, float seconds
 Tween LocalMove(Node& node, Vec3 position, float seconds);
 Tween LocalMoveX(Node& node, float x, float seconds);
 Tween LocalMoveY(Node& node, float y, float seconds);
-Tween AnchoredMove(Node& node, Vec2 position, float seconds);
 Tween Scale(Node& node, Vec2 scale, float seconds);
 Tween Scale(Node& node, float scale, float seconds);
 /// Turns the local rotation to that very number of degrees, through full circles if that is how far it is.

@@ -18,7 +18,6 @@ public:
     void SetDrawSize(std::optional<Vec2> size) { m_drawSize = size; }
     /// With a draw size: keeps the picture's shape and crops it, about its centre, to fill that size.
     void SetCropToFill(bool crop) { m_cropsToFill = crop; }
-    void SetFlip(bool x, bool y) { m_flip = {x ? -1 : 1, y ? -1 : 1}; }
 
     void Draw(Painter& painter) override;
 
@@ -26,7 +25,6 @@ private:
     const Sprite* m_sprite;
     std::optional<Vec2> m_drawSize;
     bool m_cropsToFill = false;
-    Vec2 m_flip{1};
 };
 
 }  // namespace engine
