@@ -302,12 +302,12 @@ public:
 
     // What is under way
 
-    bool IsMatchingCheck = false;              ///< The next match check must look at the cell.
-    bool IsMatchBrust = false;                 ///< Part of a match that is about to burst.
-    bool IsItemBrusting = false;               ///< The piece is bursting or being taken.
-    bool IsPanelBrusting = false;              ///< A layer has just been hit and is spared hits from beside.
-    int PanelBrustingCount = 0;                ///< Layer hits that have not completed; the turn waits for them.
-    bool IsDropAnim = false;                   ///< The piece is still falling into the cell.
+    bool IsMatchingCheck = false;       ///< The next match check must look at the cell.
+    bool IsMatchBrust = false;          ///< Part of a match that is about to burst.
+    bool IsItemBrusting = false;        ///< The piece is bursting or being taken.
+    bool IsPanelBrusting = false;       ///< A layer has just been hit and is spared hits from beside.
+    int PanelBrustingCount = 0;         ///< Layer hits that have not completed; the turn waits for them.
+    bool IsDropAnim = false;            ///< The piece is still falling into the cell.
     Board* m_CombinePartner = nullptr;  ///< Of the combination that this cell's burst runs; let go when it is over.
     bool IsCombinePartner = false;  ///< The piece waits for the combination that it was swapped into: it does not fall.
     ItemType m_NextItemType = ItemType::None;  ///< What the burst leaves in the cell.
