@@ -87,7 +87,9 @@ TEST_F(EditorWindow, PaintsErasesClosesABeltSavesTestPlaysAndComesBack) {
     stage = SavedBy("windowfocus key --window 0 KP_Enter");
     stage.focus = {80};
     DataManager::SaveToFile(kFile, stage);
-    stage = SavedBy("key --window 0 Escape sleep 1" + To("Quit") + "click 1 sleep 1" + To("SaveStage") + "click 1");
+    // Each round trip must find the editor back before its Save is clicked: a second round would click Quit's place
+    // in the editor, which lies over the board. A busy machine needs the time to load the editor again.
+    stage = SavedBy("key --window 0 Escape sleep 1" + To("Quit") + "click 1 sleep 4" + To("SaveStage") + "click 1");
     EXPECT_EQ(stage.focus, std::vector{80});
     EXPECT_EQ(BeltOf(stage, 39).Type, ConveyerBeltType::Mid);
 
