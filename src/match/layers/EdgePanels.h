@@ -2,15 +2,26 @@
 
 #include "match/layers/Panel.h"
 
+class UI2DSpriteAnimationEx;
+
 // The layers that lie on an edge of their cell, turned to its drop direction. They are in no stack and take no hits.
 
 /// Where food leaves the board.
-class FoodArvPanel final : public Panel {};
+class FoodArvPanel final : public Panel {
+public:
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    /// Food has been taken here: the frame animation plays once, or without one the picture pulses.
+    void PlaySpriteAni() override;
+
+    UI2DSpriteAnimationEx* m_SpriteAnim = nullptr;  ///< Set by the template, which may have none.
+};
 
 /// One end of a warp. Its mask lies beyond the edge and hides only the piece that is passing.
 class WarpPanel : public Panel {
 public:
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    /// Takes the hit and keeps its `Defence`: a warp never wears out.
+    void Brust(Board* arroundRoot, Answer Complete) override;
     void PlayEffect() override;
 
     // Set by the template

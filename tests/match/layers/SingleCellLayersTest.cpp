@@ -1,8 +1,11 @@
 #include "engine/draw/SpriteRenderer.h"
+#include "frame/widgets/SpriteAnimation.h"
+#include "match/layers/EdgePanels.h"
 #include "match/layers/IceCreamPanel.h"
 #include "match/layers/LayerTest.h"
 #include "match/layers/RingPanel.h"
 #include "match/pieces/ItemManager.h"
+#include "scenes/stage/BoardParts.h"
 
 namespace {
 
@@ -175,6 +178,40 @@ TEST_F(LayerTest, AWarpCarriesPiecesAcrossTheBoardAsTheyAre) {
     Start(Small({"Y # # #", "B*+Warp_In=1 # # #", "# # # #", "R+Warp_Out=1 R G R"}));
     Play({3, 3}, {2, 3});
     EXPECT_EQ(Shown(), (Rows{"_ # # #", "Y # # #", "# # # #", "B* _ _ G"}));
+}
+
+TEST_F(LayerTest, AWarpTakesADirectHitAndKeepsItsDefence) {
+    Start(Small({"Y # # #", "B*+Warp_In=1 # # #", "# # # #", "R+Warp_Out=1 R G R"}));
+    for (Panel* warp : {Cell(0, 1).m_warpInPanel, Cell(0, 3).m_warpOutPanel}) {
+        std::vector<bool> answers;
+        warp->Brust(nullptr, [&answers](bool hit, Panel*) { answers.push_back(hit); });
+        EXPECT_THAT(answers, ElementsAre(true));
+        EXPECT_EQ(warp->Defence, 1);
+    }
+}
+
+TEST_F(LayerTest, AFoodExitPlaysItsFramesOnceOrElsePulses) {
+    Start(Small({"R+FoodArrive"}));
+    auto& exit = dynamic_cast<FoodArvPanel&>(*Board::ListFoodArvPanel.at(0));
+    Node& picture = exit.m_SpriteRender->GetNode();
+    exit.PlaySpriteAni();
+    EXPECT_TRUE(game.RunUntil([&picture] { return picture.LocalScale().x > 1.2f; }, 1));
+    game.Frames(60);
+
+    SpriteRenderer& frame = board_parts::AddPicture(exit.GetNode(), "Frames");
+    auto& animation = frame.GetNode().Add<UI2DSpriteAnimationEx>();
+    animation.frames = {engine::GetSprite("panel_food_exit"), engine::GetSprite("panel_bear_start")};
+    exit.m_SpriteAnim = &animation;
+    game.Frames(1);
+    exit.Init(&Cell(0, 0), PanelType::FoodArrive, 1, 0, "");
+    EXPECT_FALSE(animation.isPlaying()) << "a new use begins at rest";
+    EXPECT_EQ(frame.GetSprite(), nullptr);
+
+    exit.PlaySpriteAni();
+    EXPECT_TRUE(animation.isPlaying());
+    EXPECT_TRUE(game.RunUntil([&animation] { return !animation.isPlaying(); }, 1));
+    EXPECT_EQ(frame.GetSprite(), nullptr) << "the last frame does not stay";
+    EXPECT_EQ(picture.LocalScale().x, 1);
 }
 
 TEST_F(LayerTest, ASpecialPieceThatIsDueOnACagedCellAppearsBesideIt) {
