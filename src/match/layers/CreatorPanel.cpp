@@ -19,8 +19,8 @@ const Board& FindOutlet(const Board& creator) {
 
 void CreatorPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
     Panel::Init(board, type, def, val, addInfo);
-    CoverCell(*ui_mask, GetNode().LocalPosition().z);
-    sr_handle->GetNode().SetLocalRotation(0);
+    if (ui_mask) CoverCell(*ui_mask, GetNode().LocalPosition().z);
+    if (sr_handle) sr_handle->GetNode().SetLocalRotation(0);
     SetResting(false);
 }
 
@@ -31,6 +31,7 @@ void CreatorPanel::OnLateUpdate() {
 }
 
 void CreatorPanel::AddAction() {
+    if (!sr_handle) return;
     m_turn.Kill();
     m_turn = tween::Rotate(sr_handle->GetNode().SetLocalRotation(0), rotation, 0.5f).SetEase(Ease::OutQuart);
 }

@@ -14,8 +14,8 @@ public:
 
     // Set by the template
 
-    UIMask* ui_mask = nullptr;
-    SpriteRenderer* sr_handle = nullptr;
+    UIMask* ui_mask = nullptr;            ///< May be absent,
+    SpriteRenderer* sr_handle = nullptr;  ///< and so may the handle.
     float rotation = -360;
     std::vector<Node*> m_signs;  ///< On the picture; they stay upright.
 

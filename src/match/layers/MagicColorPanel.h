@@ -6,7 +6,10 @@
 /// A floor on which the piece takes another colour after every move.
 class MagicColorPanel final : public Panel {
 public:
-    void PlayEffect() override { Shine->Play(); }
+    /// Starts the shine again.
+    void PlayEffect() override {
+        if (Shine) Shine->Play();
+    }
 
-    ParticleSystem* Shine = nullptr;  ///< Set by the template.
+    ParticleSystem* Shine = nullptr;  ///< Set by the template, which may have none.
 };

@@ -1,8 +1,10 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "frame/widgets/SpriteAnimation.h"
+#include "match/layers/CreatorPanel.h"
 #include "match/layers/EdgePanels.h"
 #include "match/layers/IceCreamPanel.h"
 #include "match/layers/LayerTest.h"
+#include "match/layers/MagicColorPanel.h"
 #include "match/layers/RingPanel.h"
 #include "match/pieces/ItemManager.h"
 #include "scenes/stage/BoardParts.h"
@@ -212,6 +214,25 @@ TEST_F(LayerTest, AFoodExitPlaysItsFramesOnceOrElsePulses) {
     EXPECT_TRUE(game.RunUntil([&animation] { return !animation.isPlaying(); }, 1));
     EXPECT_EQ(frame.GetSprite(), nullptr) << "the last frame does not stay";
     EXPECT_EQ(picture.LocalScale().x, 1);
+}
+
+TEST_F(LayerTest, ACreatorAndAMagicCellGoWithoutTheirMaskHandleAndShine) {
+    static const Template creator{"Bare creator", [](Node& node) {
+                                      auto& layer = node.Add<CreatorPanel>();
+                                      layer.m_SpriteRender = &board_parts::AddPicture(node, "Picture");
+                                      layer.ItemExist = layer.ItemDrop = layer.ItemMatch = layer.ItemSwitch = false;
+                                      layer.ItemBrust = layer.PanelBrust = layer.PanelDestroy = false;
+                                  }};
+    static const Template magic{
+        "Bare magic cell",
+        [](Node& node) { node.Add<MagicColorPanel>().m_SpriteRender = &board_parts::AddPicture(node, "Picture"); }};
+    auto& rows = PanelManager::Instance()->List_Panel;
+    rows.insert(rows.begin(), {{PanelType::Creator_Food, &creator}, {PanelType::MagicColor, &magic}});
+
+    Start(Small({"+Creator_Food R+MagicColor", "_ #", "_ #"}));
+    EXPECT_TRUE(Cell(0, 1).m_item && Cell(0, 2).m_item);
+    Play({8, 0}, {7, 0});
+    EXPECT_NE(Cell(1, 0).m_item->m_Color, ColorType::RED);
 }
 
 TEST_F(LayerTest, ASpecialPieceThatIsDueOnACagedCellAppearsBesideIt) {
