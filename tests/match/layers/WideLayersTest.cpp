@@ -5,6 +5,7 @@
 #include "match/layers/CakePanel.h"
 #include "match/layers/JewelTreePanel.h"
 #include "match/layers/LayerTest.h"
+#include "match/layers/StelePanel.h"
 
 namespace {
 
@@ -77,6 +78,30 @@ TEST_F(LayerTest, ASteleIsFoundWithItsLastCoverAndTheLastSteleClearsAllCovers) {
     EXPECT_EQ(Shown().front(), "_ _ _ G");
     EXPECT_TRUE(Cell(3, 0).IsJamPanelPossible());
     EXPECT_TRUE(game.RunUntil([] { return Missions().List_MsInfo_UI.front().count == 0; }, 5));
+}
+
+TEST_F(LayerTest, ASteleListsItsCellsFromItsAnchorAndCentresItsPicture) {
+    Start(Small({"+Stele4=0 +Stele4=0 +Stele4=0 _", "+Stele4=0 +Stele4=0 +Stele4=0 _", "_ _ _ _"}));
+    StelePanel& stele = *Cell(0, 0).GetPanel<StelePanel>();
+    constexpr float kHalf = MatchDefine::BoardWidth / 2;
+    EXPECT_EQ(stele.m_SpriteRender->GetNode().LocalPosition(), Vec3(2 * kHalf, -kHalf, 0));
+
+    using Cells = std::vector<Point>;
+    const std::tuple<SteleType, Cells, Vec3> shapes[] = {
+        {SteleType::Stele_2X1, {{0, 0}, {1, 0}}, {kHalf, 0, 0}},
+        {SteleType::Stele_1X2, {{0, 0}, {0, 1}}, {0, -kHalf, 0}},
+        {SteleType::Stele_2X2, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {kHalf, -kHalf, 0}},
+        {SteleType::Stele_3X2, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}, {2 * kHalf, -kHalf, 0}},
+        {SteleType::Stele_2X3, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}, {kHalf, -2 * kHalf, 0}},
+        {SteleType{0}, {}, {0, 0, 0}},
+    };
+    for (const auto& [type, cells, middle] : shapes) {
+        stele.SetSteleBoards(type);
+        Cells listed;
+        for (const Board* cell : stele.m_ListSteleBoard) listed.push_back({cell->X(), cell->Y()});
+        EXPECT_EQ(listed, cells) << static_cast<int>(type);
+        EXPECT_EQ(StelePanel::GetCorrectPos(static_cast<int>(type)), middle) << static_cast<int>(type);
+    }
 }
 
 TEST_F(LayerTest, CoversWhoseHitsAreUnderWayWhenTheLastSteleIsFoundGoBackToThePoolOnce) {
