@@ -39,7 +39,10 @@ void IceCreamStep::Grow() {
     for (const Board* cell : MatchMgr->m_ListBoard) {
         for (const Panel* layer : cell->m_listPanel) {
             const bool isBlock = layer->m_PanelType == PanelType::IceCream_Block;
-            if ((!isBlock && layer->m_PanelType != PanelType::IceCream_Creator) || cell->IsPanelCage()) continue;
+            if ((!isBlock && layer->m_PanelType != PanelType::IceCream_Creator) || cell->IsPanelCage() ||
+                !IsCopyPossibleNeighbor(cell)) {
+                continue;
+            }
             for (Board* target : GetCopyPossibleNeighbor(cell))
                 choices.push_back({target, isBlock ? layer->Defence : 1});
         }
@@ -57,6 +60,10 @@ void IceCreamStep::Grow() {
 bool IceCreamStep::CopyPossible(const Board* board) {
     return board && board->IsNowItemBrust() && board->m_item->m_ItemType == ItemType::Normal &&
            board->IsPanelDestory() && !board->IsConveyerBeltBoard;
+}
+
+bool IceCreamStep::IsCopyPossibleNeighbor(const Board* board) {
+    return !GetCopyPossibleNeighbor(board).empty();
 }
 
 std::vector<Board*> IceCreamStep::GetCopyPossibleNeighbor(const Board* board) {

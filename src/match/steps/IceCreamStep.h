@@ -14,6 +14,7 @@ public:
     void Step_Init() override;
 
     static bool CopyPossible(const Board* board);
+    static bool IsCopyPossibleNeighbor(const Board* board);
     /// Top, bottom, left, right.
     static std::vector<Board*> GetCopyPossibleNeighbor(const Board* board);
 
