@@ -4,7 +4,8 @@
 
 class UI2DSpriteAnimationEx;
 
-// The layers that lie on an edge of their cell, turned to its drop direction. They are in no stack and take no hits.
+// The layers that lie on an edge of their cell, turned to its drop direction. They are in no stack, so no cell offers
+// them a hit.
 
 /// Where food leaves the board.
 class FoodArvPanel final : public Panel {
