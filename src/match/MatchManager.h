@@ -13,6 +13,7 @@
 class BaseStep;
 class Board;
 class Border;
+class ConveyerBeltPanel;
 class GameManager;
 class Item;
 class ItemManager;
@@ -124,6 +125,8 @@ public:
     static bool IsCheckSameDirection(const std::vector<DROP_DIR>& dirList, DROP_DIR dir);
     void GetGravitySetting();
     void ShowGravity();
+    /// The belt that `panel` hands its pieces to; null after the last cell of a belt, or where no belt follows.
+    ConveyerBeltPanel* GetNextCoveyerBelt(const ConveyerBeltPanel& panel) const;
 
     // Move search and shuffle
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "frame/Debug.h"
 #include "match/Board.h"
 #include "match/Border.h"
 #include "match/GravityDisplayer.h"
@@ -102,6 +103,17 @@ void MatchManager::PanelSetting() {
     if (m_ListDropStart.empty()) GetBoardDropStartSetting();
     m_ListDropHead.clear();
     GetGravitySetting();
+}
+
+ConveyerBeltPanel* MatchManager::GetNextCoveyerBelt(const ConveyerBeltPanel& panel) const {
+    const ConveyerBeltInfo& info = panel.m_ConveyerBeltInfo;
+    if (info.Type == ConveyerBeltType::End) return nullptr;
+    const Board* NextBoard = panel.SideBoard(info.Dir_Out);
+    if (!NextBoard) {
+        Util::Debug::LogError("if(NextBoard == null)");
+        return nullptr;
+    }
+    return NextBoard->GetConveyerBeltPanel();
 }
 
 Routine MatchManager::RegenMatches() {

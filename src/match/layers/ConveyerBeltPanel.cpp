@@ -36,10 +36,6 @@ float TurnTo(ConveyerBeltDir dir) {
     return -90.f * static_cast<float>(dir);
 }
 
-Board* Neighbour(const Board& cell, ConveyerBeltDir dir) {
-    return cell[SideOf(dir).neighbour];
-}
-
 }  // namespace
 
 void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
@@ -74,11 +70,15 @@ void ConveyerBeltPanel::ShowOpenEnd() {
 void ConveyerBeltPanel::SetEnd(ConveyerBeltPanel& end) {
     m_EndBoard = end.m_Board;
     // In a closed loop the leaving piece and its copy coincide, and each end's mask would hide both.
-    if (Neighbour(*m_Board, m_ConveyerBeltInfo.Dir_In) == end.m_Board &&
-        Neighbour(*end.m_Board, end.m_ConveyerBeltInfo.Dir_Out) == m_Board) {
+    if (SideBoard(m_ConveyerBeltInfo.Dir_In) == end.m_Board &&
+        end.SideBoard(end.m_ConveyerBeltInfo.Dir_Out) == m_Board) {
         m_Mask->SetActive(false);
         end.m_Mask->SetActive(false);
     }
+}
+
+Board* ConveyerBeltPanel::SideBoard(ConveyerBeltDir dir) const {
+    return (*m_Board)[SideOf(dir).neighbour];
 }
 
 void ConveyerBeltPanel::SetArrow(bool onoff) {
@@ -123,7 +123,7 @@ void ConveyerBeltPanel::ConveyerBeltMove_Start(Action Complete) {
 }
 
 void ConveyerBeltPanel::ConveyerBeltMove_Mid(Action Complete) {
-    Board* source = Neighbour(*m_Board, m_ConveyerBeltInfo.Dir_In);
+    Board* source = SideBoard(m_ConveyerBeltInfo.Dir_In);
     const ConveyerBeltPanel* upstream = source ? source->GetConveyerBeltPanel() : nullptr;
     // The piece of a last cell leaves the board, whoever else points at it.
     if (!upstream || upstream->m_ConveyerBeltInfo.Type == ConveyerBeltType::End || !source->CoveyerItem) {

@@ -29,6 +29,9 @@ public:
     void Unpark();
     void ConveyerBeltStop() { SetArrow(false); }
 
+    /// The cell on that side of this one; null off the board.
+    Board* SideBoard(ConveyerBeltDir dir) const;
+
     // Set by the template. The first sprite is a straight belt from the left, the second turns from there downwards.
 
     Node* m_Mask = nullptr;               ///< Hides a piece beyond the open end.

@@ -1,3 +1,5 @@
+#include "frame/Debug.h"
+#include "match/layers/ConveyerBeltPanel.h"
 #include "match/obstacles/ObstacleTest.h"
 #include "match/pieces/JellyBearItem.h"
 
@@ -142,6 +144,24 @@ TEST_F(ObstacleStepsTest, ABeltPassesGapsOnAndABrokenOneLeavesNoStrayPiece) {
         Idle();
         EXPECT_EQ(Shown(), Rows{after}) << before;
     }
+}
+
+TEST_F(ObstacleStepsTest, EachBeltCellKnowsTheOneItHandsOnToAndSaysWhenItPointsOffTheBoard) {
+    const auto next = [](int x, int y) { return Match().GetNextCoveyerBelt(*Cell(x, y).GetConveyerBeltPanel()); };
+    Start(Beside(kBelt));
+    EXPECT_EQ(next(0, 0), Cell(1, 0).GetConveyerBeltPanel());
+    EXPECT_EQ(next(1, 0), Cell(1, 1).GetConveyerBeltPanel());
+    EXPECT_EQ(next(1, 1), nullptr) << "after the last cell";
+
+    Start(Beside({"R+Conveyer(Start,Left,Left) G+Conveyer(Mid,Left,Bottom)", "B Y"}));
+    const bool wasLogging = std::exchange(Util::Debug::bLogError, true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(next(1, 0), nullptr) << "the cell below has no belt";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(next(0, 0), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("if(NextBoard == null)"));
+    Util::Debug::bLogError = wasLogging;
 }
 
 TEST_F(ObstacleStepsTest, FoodThatABeltBringsToAnExitIsDelivered) {
