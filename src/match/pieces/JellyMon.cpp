@@ -16,6 +16,7 @@ constexpr float kChompSpeed = 4;
 void JellyMon::Init(Board* board, ItemType type, ColorType color) {
     m_EatCnt = 0;
     Item::Init(board, type, color);
+    m_BrustJellyMon = nullptr;  // any monster that is set up ends the choice
     m_actor->SetLocalScale(1);
     figure::Reset(*m_animation, m_shadow);
     ShowInvitation(false);

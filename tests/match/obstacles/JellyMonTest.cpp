@@ -100,6 +100,11 @@ TEST_F(JellyMonTest, IsPickedUpWhenFullAndPutDownByATapTheDimOrThePause) {
         putDown();
         EXPECT_FALSE(IsPickedUp());
     }
+
+    game.Tap(0, 0);
+    ASSERT_TRUE(IsPickedUp());
+    Cell(3, 2).GenItem(ItemType::JellyMon, ColorType::GREEN, false, false, false);
+    EXPECT_FALSE(JellyMon::m_BrustJellyMon) << "a monster that is set up ends the choice";
 }
 
 TEST_F(JellyMonTest, LandsHungryBlastsTheRingBringsItsJamAndCostsNoMove) {
