@@ -1,3 +1,4 @@
+#include "engine/draw/SpriteRenderer.h"
 #include "frame/Debug.h"
 #include "match/layers/ConveyerBeltPanel.h"
 #include "match/obstacles/ObstacleTest.h"
@@ -143,6 +144,39 @@ TEST_F(ObstacleStepsTest, ABeltPassesGapsOnAndABrokenOneLeavesNoStrayPiece) {
         Start(Beside({before}));
         Idle();
         EXPECT_EQ(Shown(), Rows{after}) << before;
+    }
+}
+
+TEST_F(ObstacleStepsTest, AFirstCellTakesItsCopyFromTheLastOfItsEndsInRowOrder) {
+    Start(Beside({"R+Conveyer(Start,Left,Right) G+Conveyer(End,Left,Right)", "# #", "B+Conveyer(End,Right,Left) #"}));
+    Idle();
+    EXPECT_EQ(Shown(), (Rows{"B R", "# #", "_ #"}));
+}
+
+TEST_F(ObstacleStepsTest, ABeltIsDrawnRunningFromItsWayInToItsWayOut) {
+    // The straight picture runs from the left to the right, and the corner from the left downwards.
+    struct Case {
+        std::string belt;
+        bool isCorner;
+        float rotation;
+        bool isMirrored;
+    };
+    for (const auto& [belt, isCorner, rotation, isMirrored] : {
+             Case{"Start,Left,Right", false, 0, false},
+             Case{"Start,Top,Bottom", false, -90, false},
+             Case{"Start,Right,Left", false, -180, false},
+             Case{"Start,Left,Bottom", true, 0, false},
+             Case{"Start,Top,Left", true, -90, false},
+             Case{"Start,Left,Top", true, 0, true},
+             Case{"Start,Bottom,Right", true, -270, false},
+             Case{"Start,Right,Bottom", true, -180, true},
+         }) {
+        Start(Beside({"R+Conveyer(" + belt + ")"}));
+        const ConveyerBeltPanel& panel = *Cell(0, 0).GetConveyerBeltPanel();
+        const Node& picture = panel.m_SpriteRender->GetNode();
+        EXPECT_EQ(panel.m_SpriteRender->GetSprite(), panel.List_Sprite.at(isCorner ? 1 : 0)) << belt;
+        EXPECT_EQ(picture.LocalRotation(), rotation) << belt;
+        EXPECT_EQ(picture.LocalScale().y < 0, isMirrored) << belt;
     }
 }
 
