@@ -143,14 +143,19 @@ TEST_F(JellyMonTest, NothingIsSwappedDuringTheJumpAndARestartEndsIt) {
     StartFull({"G Y . ."});
     game.Tap(0, 0);
     game.Tap(0, 2);
+    EXPECT_LT(Monster(0, 0).m_actor->LocalScale().x, 0) << "it turns to jump within its own column";
     for (int i = 0; i < 2; ++i) game.Back(), game.Frames(22);  // the pause puts the touch mode back
     ASSERT_TRUE(JellyMon::JellyMon_Fly);
     SwapIdly();
     EXPECT_FALSE(Match().isSwitching);
 
     StartFull({"G Y . ."});
-    Drop(0, 2);
-    EXPECT_EQ(Monster(0, 2).m_EatCnt, 0);
+    game.Tap(0, 0);
+    game.Tap(1, 2);
+    EXPECT_GT(Monster(0, 0).m_actor->LocalScale().x, 0) << "it faces a jump to the right as it stands";
+    game.Settle();
+    ExpectSoundBoard();
+    EXPECT_EQ(Monster(1, 2).m_EatCnt, 0);
 }
 
 TEST_F(JellyMonTest, ItsMealAndABombsCounterSurviveTheEndOfABelt) {
