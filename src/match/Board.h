@@ -162,7 +162,8 @@ public:
     /// during the delay; without, it is busy from now on. `comboscore` lets the combo count multiply the score.
     void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
     /// Bursts the piece, whatever its flags, as one half of a combination with a piece of that type, or of `None`.
-    void CombineBrust(ItemType combinetype);
+    /// The piece in `partner`'s cell, when there is one, stays there until this burst is over.
+    void CombineBrust(ItemType combinetype, Board* partner = nullptr);
     /// Bursts the pieces, or hits the layers, of the four neighbours that react to a burst beside them.
     void AroundBrust();
     /// Hits the topmost layer that takes it. `arroundRoot` is the bursting neighbour; null for a direct hit.

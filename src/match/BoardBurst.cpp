@@ -49,9 +49,15 @@ Routine Board::Co_Brust(float delay, bool sound, bool comboscore) {
     m_item->Brust(ItemCompletion(comboscore, true));
 }
 
-void Board::CombineBrust(ItemType combinetype) {
+void Board::CombineBrust(ItemType combinetype, Board* partner) {
     if (IsItemBrusting || !m_item) return;
     BeginItemBrust();
+    // Until the combination has used it, nothing may take the partner away: not even a fall into a cell that a
+    // booster's hit below it has emptied while another ability let the board move on.
+    if (partner) {
+        partner->IsCombinePartner = true;
+        m_CombinePartner = partner;
+    }
     m_item->CombineBrust(combinetype, ItemCompletion(false, true));
 }
 

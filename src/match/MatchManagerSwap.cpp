@@ -11,12 +11,6 @@
 
 namespace {
 
-/// The combinations of these pieces take their partner along once they have wound up.
-bool HoldsItsPartner(ItemType accepting) {
-    return accepting == ItemType::Line_X || accepting == ItemType::Line_Y || accepting == ItemType::Line_C ||
-           accepting == ItemType::Bomb || accepting == ItemType::Butterfly;
-}
-
 /// The dragged piece passes this far in front, its partner as far behind.
 constexpr Vec3 kApart{0, 0, 0.2f};
 /// Half-way the dragged piece is larger by this much, its partner smaller.
@@ -125,14 +119,11 @@ Routine MatchManager::Combine(Handle<Item> A, Handle<Item> B, bool checkCombine_
         co_return;
     }
 
-    Board* accepting = checkCombine_A ? from : to;
-    Board* partner = checkCombine_A ? to : from;
-    // Until the combination has used it, nothing else may take the partner away, as a booster's hit below it could.
-    if (HoldsItsPartner(accepting->m_item->m_ItemType)) {
-        partner->IsCombinePartner = true;
-        accepting->m_CombinePartner = partner;
+    if (checkCombine_A) {
+        from->CombineBrust(B->m_ItemType, to);
+    } else {
+        to->CombineBrust(A->m_ItemType, from);
     }
-    accepting->CombineBrust((checkCombine_A ? B : A)->m_ItemType);
     if (A) A->m_BrustEffect = A->m_BrustArround = false;
     SpendMove(A.Get(), B.Get());
     ComboPlus(false);

@@ -94,4 +94,40 @@ TEST_F(SwapTest, ThePartnerOfACombinationStaysForItWhateverBurstsBelowIt) {
     EXPECT_THAT(Picture(), testing::Not(testing::Contains(testing::HasSubstr("Rf"))));
 }
 
+TEST_F(SwapTest, TheRainbowsAndTheGhostsPartnersStayInTheirCellsUntilTheCombinationUsesThem) {
+    // While the two wind up, the cell below the partner is emptied and the board is let fall.
+    const struct {
+        const char* pair;
+        Rows board;
+        Point from, to;
+    } cases[] = {
+        {"rainbow and a plain piece", {"@ G B Y", "R Y G B", "G B Y G", "B G B Y"}, {0, 1}, {0, 0}},
+        {"rainbow and a line piece", {"@ G B Y", "R- Y G B", "G B Y G", "B G B Y"}, {0, 1}, {0, 0}},
+        {"two rainbows", {"@ @ B Y", "G Y G B", "B G Y G", "Y B G Y"}, {1, 0}, {0, 0}},
+        {"ghost and a line piece", {"P:Ghost G B Y", "R- Y G B", "G B Y G", "B G B Y"}, {0, 1}, {0, 0}},
+        {"ghost and a rainbow", {"P:Ghost G B Y", "@ Y G B", "G B Y G", "B G B Y"}, {0, 1}, {0, 0}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pair);
+        Start(WithoutRefill(test.board));
+        Swap(test.from, test.to);
+        Board& dragged = Cell(test.from.x, test.from.y);
+        ASSERT_TRUE(game.RunUntil([&] { return dragged.IsItemBrusting || Cell(test.to.x, test.to.y).IsItemBrusting; }));
+        Board& partnerCell = dragged.IsItemBrusting ? Cell(test.to.x, test.to.y) : dragged;
+        const Handle<Item> partner = partnerCell.m_item;
+        ASSERT_TRUE(partner);
+        partnerCell.Bottom()->Brust(false, 0, true, false);  // as a booster's hit would
+        Match().SpecialEffect = false;                       // as the end of any other ability would
+
+        bool hasLeft = false;
+        EXPECT_TRUE(game.RunUntil([&] {
+            hasLeft = hasLeft || (partner && partnerCell.m_item != partner.Get());
+            return !partner;
+        })) << "the partner is never used";
+        EXPECT_FALSE(hasLeft);
+        FinishTurn();
+        ExpectSoundBoard();
+    }
+}
+
 }  // namespace
