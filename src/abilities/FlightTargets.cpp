@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "abilities/AbilityManager.h"
 #include "match/Board.h"
@@ -82,12 +83,20 @@ const Panel* FirstQuarter(const Board& cell) {
     return first ? first->GetPanel(PanelType::Cake_A) : nullptr;
 }
 
+/// Appends the quarters of the cake that are left, but none that a burst or another flight has taken: the flight
+/// that landed first would let go of it under the other.
+void AddFreeQuarters(const Panel* firstQuarter, std::vector<Board*>& list) {
+    std::vector<Board*> quarters;
+    AbilityManager::GetRemainCakeBoard(firstQuarter, quarters);
+    std::ranges::copy_if(quarters, std::back_inserter(list), [](const Board* cell) { return IsFree(*cell); });
+}
+
 /// Appends what keeps the food in the cell from falling.
 void AddCellsInTheWay(const Board& food, std::vector<Board*>& list) {
     for (Board* next : food.DropReference()) {
         if (!next->IsNowBoardBrust() || next->IsMatchBrust) continue;
         if (next->IsCakeBoard) {
-            AbilityManager::GetRemainCakeBoard(FirstQuarter(*next), list);
+            AddFreeQuarters(FirstQuarter(*next), list);
         } else {
             list.push_back(next);
         }
@@ -98,7 +107,7 @@ void AddBreakableLayers(const std::vector<Board*>& cells, std::vector<Board*>& l
     for (Board* cell : cells) {
         if (cell->IsItemBrusting || !cell->IsNowPanelBrustDestroy()) continue;
         if (cell->IsCakeBoard) {
-            AbilityManager::GetRemainCakeBoard(cell->GetPanel(PanelType::Cake_A), list);
+            AddFreeQuarters(cell->GetPanel(PanelType::Cake_A), list);
         } else {
             list.push_back(cell);
         }

@@ -65,6 +65,16 @@ TEST_F(FlightsTest, ButterfliesNeverShareATargetAndStayHomeWithoutOne) {
     EXPECT_EQ(Picture(), Rows{"_ _ _ _"});
 }
 
+TEST_F(FlightsTest, ButterfliesNeverShareAQuarterOfCake) {
+    // The cake is all that is left to hit, and a flight on its way has taken one of its quarters.
+    StartStill({Kind::Red}, {"? ? ? ?", "+Cake_A3 +Cake_B3 ? ?", "+Cake_C3 +Cake_D3 ? ?"});
+    constexpr int kA = 9, kB = 10, kC = 18;
+    Board& taken = Cell(1, 2);
+    taken.IsItemBrusting = taken.IsPanelBrusting = taken.IsDropAnim = true;
+    EXPECT_EQ(Targets(false), (std::set<int>{kA, kB, kC}));
+    taken.IsItemBrusting = taken.IsPanelBrusting = taken.IsDropAnim = false;
+}
+
 TEST_F(FlightsTest, AButterflysShadowStaysBelowItWhicheverWayItFlies) {
     for (const auto& [from, to] : {std::pair<Point, Point>{{4, 0}, {4, 8}}, {{0, 4}, {8, 4}}, {{8, 8}, {0, 0}}}) {
         StartStill();
