@@ -1,6 +1,7 @@
 #include "editor/EditorManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ std::string AsLines(const auto& counts) {
 }  // namespace
 
 void EditorManager::OnCreate() {
-    EditorSession::Get().testPlay.reset();
+    m_isBackFromTestPlay = std::exchange(EditorSession::Get().testPlay, std::nullopt).has_value();
     TextInfo = GetNode().Find("TextInfo")->Get<Text>();
     EditorField = GetNode().Find("EditorField");
     FindToggles();

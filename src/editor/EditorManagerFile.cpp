@@ -77,7 +77,8 @@ void EditorManager::LoadStage() {
     try {
         const std::optional<Stage> stage = m_file->Read();
         Adopt(stage.value_or(blank));
-        ReportFaults(stage ? "Opened " + m_file->Path()
+        const std::string opened = m_isBackFromTestPlay ? "Back from test play. The stage is saved in " : "Opened ";
+        ReportFaults(stage ? opened + m_file->Path()
                            : "A new stage. Saving will create " + std::filesystem::absolute(m_file->Path()).string());
     } catch (const std::runtime_error& error) {
         Adopt(blank);

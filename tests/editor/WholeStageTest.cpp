@@ -207,6 +207,7 @@ TEST_F(WholeStage, ATestPlayHasTheBoardJustPaintedAndTheRulesJustWrittenInTheFil
         game->Press("Pause");
         PressWhenThere("Quit");
         ASSERT_TRUE(ComesBack());
+        EXPECT_EQ(TextOf("Status"), std::string("Back from test play. The stage is saved in ") + kFile);
         EXPECT_EQ(LayersOf(18).back(), (PanelData{PanelType::Bread_Block, 4}));
     }
 }
