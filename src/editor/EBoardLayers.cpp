@@ -92,6 +92,7 @@ void EBoard::SetPanel(const PanelComp& pcomp, bool save) {
 
     if (slot == D && type != Default_Full) ClearAll();
     if (slot != D && !Holds(D, Default_Full)) {
+        if (save) Edit_Mgr->ReportNewBoardCell(INDEX, type);
         Clear({D});
         Fill(D, Ground(Default_Full));
     }

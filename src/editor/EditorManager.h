@@ -63,6 +63,8 @@ public:
     void NewStage();
     /// Saves the stage and plays it.
     void PlayGame();
+    /// Says that painting that layer has laid a floor on a cell that was not on the board.
+    void ReportNewBoardCell(int cell, PanelType layer);
 
     // The whole board (EditorManagerBoard.cpp). These do not save.
 

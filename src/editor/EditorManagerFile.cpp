@@ -63,6 +63,32 @@ Stage AsWritten(Stage stage) {
     return stage;
 }
 
+/// The layers and pieces of the cells that have no floor. The match draws them all the same, outside the board's frame.
+std::vector<std::string> FindOffBoardContent(const Stage& stage) {
+    std::vector<std::string> found;
+    for (int cell = 0; cell < MatchDefine::kCellCount; ++cell) {
+        if (stage.panels[cell].Find(PanelType::Default_Full)) continue;
+        std::vector<std::string> content;
+        for (const PanelData& layer : stage.panels[cell].listinfo) {
+            if (layer.paneltype != PanelType::Default_Empty && layer.paneltype != PanelType::Creator_Empty)
+                content.push_back(EnumName(layer.paneltype));
+        }
+        if (stage.items[cell] != ItemType::None)
+            content.push_back(fmt::format("a {} piece", EnumName(stage.items[cell])));
+        if (content.empty()) continue;
+        found.push_back(fmt::format("cell {} (x {}, y {}): {}", cell, cell % MatchDefine::MaxX,
+                                    cell / MatchDefine::MaxX, fmt::join(content, ", ")));
+    }
+    return found;
+}
+
+/// The first few of `lines`, and how many there are in all.
+std::string Shown(std::vector<std::string> lines, std::string_view one, std::string_view many) {
+    const std::size_t count = lines.size();
+    lines.resize(std::min(count, kMostFaultsShown));
+    return fmt::format("{} {}\n{}", count, count == 1 ? one : many, fmt::join(lines, "\n"));
+}
+
 }  // namespace
 
 void EditorManager::Adopt(Stage stage) {
@@ -128,19 +154,30 @@ void EditorManager::Destory_Scene() {
 
 bool EditorManager::ReportFaults(const std::string& news) {
     std::vector<std::string> faults = FindStageFaults(CSD, fmt::format("{}.txt", m_Stage));
-    if (faults.empty()) {
-        const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
-        Report(isBare ? news + "\nIt has no goals or moves yet. Set them in the file, then save or test-play." : news,
-               false);
-        return true;
-    }
     for (const std::string& fault : faults) platform::Log(fault);
-    const std::size_t count = faults.size();
-    faults.resize(std::min(count, kMostFaultsShown));
-    Report(fmt::format("{}, but it cannot be played: {} {}.\n{}", news, count, count == 1 ? "fault" : "faults",
-                       fmt::join(faults, "\n")),
-           true);
-    return false;
+    if (!faults.empty()) {
+        Report(fmt::format("{}, but it cannot be played: {}", news, Shown(std::move(faults), "fault.", "faults.")),
+               true);
+        return false;
+    }
+    // They can be played, so they do not stop a test play, but they are hardly ever meant.
+    const std::vector<std::string> offBoard = FindOffBoardContent(CSD);
+    for (const std::string& cell : offBoard) platform::Log(fmt::format("{}.txt: off the board, {}", m_Stage, cell));
+    const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
+    std::string text = news;
+    if (!offBoard.empty()) {
+        text += "\n" + Shown(offBoard, "cell off the board holds something. Paint a floor or a hole on it:",
+                             "cells off the board hold something. Paint a floor or a hole on them:");
+    }
+    if (isBare) text += "\nIt has no goals or moves yet. Set them in the file, then save or test-play.";
+    Report(text, !offBoard.empty());
+    return true;
+}
+
+void EditorManager::ReportNewBoardCell(int cell, PanelType layer) {
+    Report(fmt::format("Cell {} (x {}, y {}) was not on the board. {} needs a floor, so the cell has one now.", cell,
+                       cell % MatchDefine::MaxX, cell / MatchDefine::MaxX, EnumName(layer)),
+           false);
 }
 
 void EditorManager::Report(const std::string& text, bool isTrouble) {

@@ -100,6 +100,8 @@ TEST_F(Painting, LayersMakeWayForWhatCannotShareTheirCell) {
     Drag({1, 3});
     Select("Bread", "Bread, 3 hits");
     Drag({0, 1});
+    EXPECT_EQ(TextOf("Status"),
+              "Cell 0 (x 0, y 0) was not on the board. Bread_Block needs a floor, so the cell has one now.");
     Select("Magic");
     Drag({2});
     Select("Jam");
