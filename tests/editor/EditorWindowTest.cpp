@@ -1,3 +1,8 @@
+#include <chrono>
+#include <functional>
+#include <regex>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "editor/EditorTest.h"
@@ -42,14 +47,77 @@ protected:
         DataManager::SaveToFile(kFile, playtest::ReadStageFile(kFile));
         const auto hasSaved = [] { return platform::ReadFile(kFile)->ends_with('\n'); };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!hasSaved() && std::chrono::steady_clock::now() < deadline) Xdotool(words + " sleep 0.4");
+        // A busy machine may take a while to act on the input, and one that is repeated too soon may act twice.
+        while (!hasSaved() && std::chrono::steady_clock::now() < deadline) {
+            Xdotool(words);
+            Within(std::chrono::seconds(3), hasSaved);
+        }
         if (!hasSaved()) throw std::runtime_error("nothing was saved after: " + words);
         return playtest::ReadStageFile(kFile);
     }
     Stage Saved() const { return SavedBy(To("SaveStage") + "click 1"); }
 
+    /// The mean colour of a small patch of the window about that place: red, green and blue. Text and a button that is
+    /// being pressed change single pixels a lot, but its mean only a little.
+    static std::vector<int> Look(Vec2 pixel) {
+        const CommandResult shot =
+            RunCommand(fmt::format("import -window \"$(xdotool search --onlyvisible --name Threematch | head -n 1)\" "
+                                   "-crop 32x12+{:.0f}+{:.0f} "
+                                   "+repage -depth 8 txt:- 2>/dev/null",
+                                   pixel.x - 16, pixel.y - 6));
+        std::vector<int> sums(3);
+        int count = 0;
+        const std::regex colour(R"(: \((\d+),(\d+),(\d+)\))");
+        for (auto found = std::sregex_iterator(shot.output.begin(), shot.output.end(), colour);
+             found != std::sregex_iterator(); ++found, ++count) {
+            for (int channel = 0; channel < 3; ++channel) sums[channel] += std::stoi((*found)[channel + 1]);
+        }
+        if (count == 0) return {};
+        for (int& sum : sums) sum /= count;
+        return sums;
+    }
+    static bool IsLike(const std::vector<int>& look, const std::vector<int>& known) {
+        return !look.empty() &&
+               std::ranges::equal(look, known, [](int seen, int expected) { return std::abs(seen - expected) <= 24; });
+    }
+    /// The editor's Save button is where the match shows none of its own. It is remembered once it is at rest.
+    void RememberTheEditor() {
+        std::vector<int> earlier;
+        const bool isAtRest = Within(std::chrono::seconds(30), [&] {
+            m_editorLook = Look(m_places.at("SaveStage"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return IsLike(std::exchange(earlier, m_editorLook), m_editorLook);
+        });
+        if (!isAtRest) throw std::runtime_error("the window cannot be seen, or does not settle");
+    }
+    bool IsEditorShown() const { return IsLike(Look(m_places.at("SaveStage")), m_editorLook); }
+
+    /// False when it has not come true within that time.
+    static bool Within(std::chrono::steady_clock::duration time, const std::function<bool()>& isTrue) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!isTrue()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    /// The first Escape closes the goals window, the next opens the pause window, whose Quit leads to the editor.
+    /// Quit's place lies over the editor's board, so nothing is clicked there once the editor may be back.
+    void LeaveTestPlay() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!IsEditorShown()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the test play never ended");
+            Xdotool("key --window 0 Escape sleep 1");
+            if (IsEditorShown()) break;
+            Xdotool(To("Quit") + "click 1");
+            Within(std::chrono::seconds(20), [this] { return IsEditorShown(); });
+        }
+    }
+
 private:
     std::map<std::string, Vec2> m_places;
+    std::vector<int> m_editorLook;
 };
 
 TEST_F(EditorWindow, PaintsErasesClosesABeltSavesTestPlaysAndComesBack) {
@@ -63,6 +131,7 @@ TEST_F(EditorWindow, PaintsErasesClosesABeltSavesTestPlaysAndComesBack) {
                                      (platform::ExecutableFolder() / "threematch").string(), folder.Path().string(),
                                      (folder / "profile").string()));
     SavedBy(fmt::format("windowsize {} {} windowmove 0 0", kSize.x, kSize.y) + To("SaveStage") + "click 1");
+    RememberTheEditor();
 
     Xdotool(To("Bread") + "click 1" + To(9) + "mousedown 1" + To(13) + "mouseup 1");
     Xdotool(To(10) + "mousedown 3" + To(11) + "mouseup 3");
@@ -85,11 +154,11 @@ TEST_F(EditorWindow, PaintsErasesClosesABeltSavesTestPlaysAndComesBack) {
 
     // Only an editor that has been left and loaded again knows of a change to the board in the file.
     stage = SavedBy("windowfocus key --window 0 KP_Enter");
+    ASSERT_TRUE(Within(std::chrono::minutes(1), [this] { return !IsEditorShown(); }));
     stage.focus = {80};
     DataManager::SaveToFile(kFile, stage);
-    // Each round trip must find the editor back before its Save is clicked: a second round would click Quit's place
-    // in the editor, which lies over the board. A busy machine needs the time to load the editor again.
-    stage = SavedBy("key --window 0 Escape sleep 1" + To("Quit") + "click 1 sleep 4" + To("SaveStage") + "click 1");
+    LeaveTestPlay();
+    stage = Saved();
     EXPECT_EQ(stage.focus, std::vector{80});
     EXPECT_EQ(BeltOf(stage, 39).Type, ConveyerBeltType::Mid);
 
