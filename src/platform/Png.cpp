@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include "platform/Files.h"
@@ -30,16 +30,22 @@ Bitmap LoadPng(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) throw std::runtime_error("cannot read " + path.string());
 
+    // Decoded row by row straight into the bitmap, so that no other copy of a page of pictures is ever held.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
     Bitmap bitmap;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
-                              &bitmap.width, &bitmap.height, nullptr, kChannels),
-        stbi_image_free);
-    if (!decoded) throw std::runtime_error(path.string() + " is not a readable picture");
-
-    bitmap.pixels.assign(decoded.get(), decoded.get() + std::ptrdiff_t{bitmap.width} * bitmap.height * kChannels);
-    ConvertColours(bitmap.pixels, [](int value, int alpha) { return (value * alpha + 127) / 255; });
-    return bitmap;
+    if (png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) {
+        image.format = PNG_FORMAT_RGBA;
+        bitmap.width = static_cast<int>(image.width);
+        bitmap.height = static_cast<int>(image.height);
+        bitmap.pixels.resize(std::size_t{kChannels} * image.width * image.height);
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+            ConvertColours(bitmap.pixels, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+            return bitmap;
+        }
+    }
+    png_image_free(&image);
+    throw std::runtime_error(path.string() + " is not a readable picture");
 }
 
 std::vector<std::uint8_t> StraightAlphaPixels(const Bitmap& bitmap) {
