@@ -1,11 +1,20 @@
 #include "engine/draw/SceneDrawer.h"
 
+#include <algorithm>
+#include <future>
+#include <ranges>
 #include <typeinfo>
 
 #include "engine/Scene.h"
 #include "engine/draw/Mask.h"
 
 namespace engine {
+namespace {
+
+/// New pages are decoded side by side for as long as together they take no more memory than the largest page alone.
+constexpr std::size_t kDecodedTogether = std::size_t{4} * 4096 * 2048;
+
+}  // namespace
 
 void SceneDrawer::Build(Scene& scene) {
     m_screenSize = scene.UiCamera().ScreenSize();
@@ -61,7 +70,33 @@ void SceneDrawer::Collect(const Node& node, Inherited state, const Affine& proje
     for (const auto& child : node.m_children) Collect(*child, state, projection);
 }
 
+void SceneDrawer::MakeTextures(platform::Renderer& renderer) const {
+    std::vector<Page*> group;
+    std::size_t groupBytes = 0;
+    const auto decodeGroup = [&] {
+        std::vector<std::future<void>> others;
+        for (Page* page : group | std::views::drop(1)) {
+            others.push_back(std::async(std::launch::async, [page] { page->Decode(); }));
+        }
+        group.front()->Decode();
+        for (auto& other : others) other.get();
+        // Each goes to the renderer at once, so that its pixels are let go before the next group is decoded.
+        for (Page* page : group) page->GetTexture(renderer);
+        group.clear();
+        groupBytes = 0;
+    };
+    for (const Painter::Batch& batch : m_painter.Batches()) {
+        const std::size_t bytes = batch.page ? batch.page->PendingBytes() : 0;
+        if (bytes == 0 || std::ranges::find(group, batch.page) != group.end()) continue;
+        if (!group.empty() && groupBytes + bytes > kDecodedTogether) decodeGroup();
+        group.push_back(batch.page);
+        groupBytes += bytes;
+    }
+    if (!group.empty()) decodeGroup();
+}
+
 void SceneDrawer::Submit(platform::Renderer& renderer) const {
+    MakeTextures(renderer);
     renderer.Begin(static_cast<int>(m_screenSize.x), static_cast<int>(m_screenSize.y));
     for (const Painter::Batch& batch : m_painter.Batches()) {
         renderer.Draw(batch.page ? &batch.page->GetTexture(renderer) : nullptr,

@@ -41,6 +41,8 @@ private:
     };
 
     void BuildTree(const Node& root, const Camera& camera, bool isWorld);
+    /// Makes the textures of the pages that the frame draws and has not drawn before.
+    void MakeTextures(platform::Renderer& renderer) const;
     void Collect(const Node& node, Inherited state, const Affine& projection);
 
     Painter m_painter;

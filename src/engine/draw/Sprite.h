@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ inline constexpr float kWorldArtUnit = 0.01f;
 class Page {
 public:
     virtual ~Page() = default;
+    /// The bytes of picture that are still to be decoded before the texture can be made; 0 when there are none.
+    virtual std::size_t PendingBytes() const { return 0; }
+    /// Decodes them ahead of `GetTexture`. Different pages may do so on different threads at once.
+    virtual void Decode() {}
     virtual platform::Texture& GetTexture(platform::Renderer& renderer) = 0;
 };
 

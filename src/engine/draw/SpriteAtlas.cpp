@@ -1,5 +1,6 @@
 #include "engine/draw/SpriteAtlas.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,11 +22,20 @@ std::istream& operator>>(std::istream& in, Vec2& pair) {
 
 class SpriteAtlas::FilePage final : public Page {
 public:
-    explicit FilePage(std::filesystem::path file) : m_file(std::move(file)) {}
+    FilePage(std::filesystem::path file, Vec2 size)
+        : m_file(std::move(file)), m_bytes(static_cast<std::size_t>(4 * size.x * size.y)) {}
 
     platform::Bitmap Load() const { return platform::LoadPng(m_file); }
+    std::size_t PendingBytes() const override { return m_texture || m_decoded ? 0 : m_bytes; }
+    void Decode() override {
+        if (!m_decoded) m_decoded = Load();
+    }
     platform::Texture& GetTexture(platform::Renderer& renderer) override {
-        if (!m_texture) m_texture = renderer.CreateTexture(Load());
+        if (!m_texture) {
+            Decode();
+            m_texture = renderer.CreateTexture(*m_decoded);
+            m_decoded.reset();
+        }
         m_lastDrawn = Now();
         return *m_texture;
     }
@@ -35,6 +45,8 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::size_t m_bytes;
+    std::optional<platform::Bitmap> m_decoded;
     std::unique_ptr<platform::Texture> m_texture;
     double m_lastDrawn = 0;
 };
@@ -53,7 +65,7 @@ SpriteAtlas::SpriteAtlas(Application& application) {
         if (!lines) throw std::runtime_error("The game's resources in " + folder.string() + " are damaged");
 
         auto& page = m_pages[file];
-        if (!page) page = std::make_unique<FilePage>(folder / "Art" / file);
+        if (!page) page = std::make_unique<FilePage>(folder / "Art" / file, pageSize);
         sprite.page = page.get();
         sprite.uvMin = (corner + Vec2(0, pixels.y)) / pageSize;
         sprite.uvMax = (corner + Vec2(pixels.x, 0)) / pageSize;

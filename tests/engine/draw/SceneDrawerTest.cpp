@@ -1,3 +1,9 @@
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/draw/Mask.h"
@@ -83,6 +89,87 @@ TEST_F(SceneDrawerTest, AClippingNodeKeepsItsChildrenInside) {
     EXPECT_NEAR(DrawnArea(), 100 * 20, 1);
     image.SetFillAmount(0.5f);
     EXPECT_NEAR(DrawnArea(), 50 * 20, 1);
+}
+
+/// Notes what is done to pages, and in what order. A decoding page waits a while for the one it is told to meet.
+struct PageLog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> events;
+    int decoding = 0;
+
+    void Add(std::string event) {
+        const std::scoped_lock lock(mutex);
+        events.push_back(std::move(event));
+    }
+};
+
+class FakeTexture final : public platform::Texture {
+public:
+    void Update(int, int, const platform::Bitmap&) override {}
+};
+
+class FakeRenderer final : public platform::Renderer {
+public:
+    std::unique_ptr<platform::Texture> CreateTexture(const platform::Bitmap&) override {
+        return std::make_unique<FakeTexture>();
+    }
+    void Begin(int, int) override {}
+    void Draw(platform::Texture*, std::span<const platform::Vertex>, std::span<const int>) override {}
+    platform::Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+};
+
+class FakePage final : public Page {
+public:
+    FakePage(PageLog& log, std::string name, std::size_t bytes, bool waitsForAnother)
+        : m_log(log), m_name(std::move(name)), m_bytes(bytes), m_waitsForAnother(waitsForAnother) {}
+
+    std::size_t PendingBytes() const override { return m_texture || m_isDecoded ? 0 : m_bytes; }
+    void Decode() override {
+        std::unique_lock lock(m_log.mutex);
+        ++m_log.decoding;
+        m_log.changed.notify_all();
+        const bool met = !m_waitsForAnother ||
+                         m_log.changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_log.decoding > 1; });
+        m_log.events.push_back((met ? "decode " : "decode alone ") + m_name);
+        m_isDecoded = true;
+    }
+    platform::Texture& GetTexture(platform::Renderer& renderer) override {
+        if (!m_texture) {
+            m_log.Add(std::string(m_isDecoded ? "upload " : "decode and upload ") + m_name);
+            m_texture = renderer.CreateTexture({});
+        }
+        return *m_texture;
+    }
+
+private:
+    PageLog& m_log;
+    std::string m_name;
+    std::size_t m_bytes;
+    bool m_waitsForAnother;
+    bool m_isDecoded = false;
+    std::unique_ptr<platform::Texture> m_texture;
+};
+
+TEST_F(SceneDrawerTest, PagesNewToAFrameAreDecodedSideBySideWithinTheMemoryOfTheLargestPage) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    PageLog log;
+    // The two small ones are decoded together and must meet; the large one fills the allowance alone.
+    FakePage a(log, "a", 4 * kMegabyte, true), b(log, "b", 4 * kMegabyte, true), c(log, "c", 30 * kMegabyte, false);
+    std::vector<Sprite> sprites;
+    for (FakePage* page : {&a, &b, &a, &c}) sprites.push_back({.name = "s", .page = page, .size = Vec2(1)});
+    for (const Sprite& sprite : sprites) Canvas().AddChild("picture").Add<SpriteRenderer>(&sprite);
+
+    FakeRenderer renderer;
+    drawer.Build(CurrentScene());
+    ASSERT_EQ(drawer.Result().Batches().size(), 4);
+    drawer.Submit(renderer);
+    drawer.Submit(renderer);
+    ASSERT_THAT(std::vector(log.events.begin(), log.events.begin() + 2),
+                testing::UnorderedElementsAre("decode a", "decode b"));
+    EXPECT_THAT(std::vector(log.events.begin() + 2, log.events.end()),
+                testing::ElementsAre("upload a", "upload b", "decode c", "upload c"));
 }
 
 }  // namespace
