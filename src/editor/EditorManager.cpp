@@ -110,6 +110,7 @@ void EditorManager::DrawTextInfo() {
 
 void EditorManager::ShowRules() {
     std::vector<std::string> goals;
+    goals.reserve(CSD.missionInfo.size());
     for (const MissionInfo& goal : CSD.missionInfo)
         goals.push_back(fmt::format("{} {}", goal.count, EnumName(goal.kind)));
     if (goals.empty()) goals.emplace_back("none");

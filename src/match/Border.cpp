@@ -87,6 +87,7 @@ engine::Mesh Border::CreateBorderMesh(const std::vector<Point>& data, float bloc
             if (isHole && ReachesRim(grid, label)) continue;
             const std::vector<Point> contour = DetectingMarchingSquares(grid, label, !isHole).value();
             std::vector<Vec2> path;
+            path.reserve(contour.size());
             for (const Point square : contour) path.push_back((Vec2(square.x, square.y) + 0.5f) * blockSize);
             mesh.Append(CreateLineMesh(MakeRound(path, round), lineWidth, lineUVScale, false, true, isHole,
                                        LineOffset::Centered));

@@ -21,7 +21,7 @@ class Audio : public testing::Test {
 protected:
     /// A mono clip made by the given sox effects.
     std::filesystem::path Clip(const std::string& effects) {
-        const std::filesystem::path file = m_dir / "clip.ogg";
+        std::filesystem::path file = m_dir / "clip.ogg";
         EXPECT_EQ(RunCommand("sox -r 44100 -n " + file.string() + " " + effects).exitCode, 0);
         return file;
     }

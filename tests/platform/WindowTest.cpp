@@ -23,7 +23,7 @@ TEST(Window, ReportsRealInputAndSurvivesAResize) {
     Window window("Probe", 1080, 1920);
     EXPECT_EQ(window.DisplayResolution().height, 1024);
     EXPECT_LT(window.Height(), 1024) << "the window must fit the desktop";
-    EXPECT_NEAR(window.Width(), window.Height() * 9 / 16, 1);
+    EXPECT_NEAR(window.Width(), window.Height() * 9 / 16.0, 1);
     window.SetIcon({1, 1, {255, 0, 0, 255}});
 
     const Event click = Provoke(window, "windowfocus --sync mousemove --window %1 40 70 click 1", Type::PointerDown);

@@ -106,8 +106,9 @@ TEST_F(AnalyticsTest, NoKeyUnitOrTokenIsLoggedOrWritten) {
 
     ASSERT_THAT(written, HasSubstr("ad_rewardedvideo"));
     for (const std::string group : {"ads", "attribution"}) {
+        const std::string prefix = group + ".";
         for (const std::string& name : game.Settings().NamesIn(group)) {
-            EXPECT_THAT(written, Not(HasSubstr(game.Settings().Text(group + "." + name)))) << name;
+            EXPECT_THAT(written, Not(HasSubstr(game.Settings().Text(prefix + name)))) << name;
         }
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 using Request = platform::LocalGameServices::Request;
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 class GameServicesTest : public ServiceTest {
 protected:

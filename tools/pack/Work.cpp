@@ -29,6 +29,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
 
 std::string RunProcess(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

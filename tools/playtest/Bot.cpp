@@ -74,6 +74,7 @@ Move Bot::Choose(const BoardView& view) {
     constexpr float kTieBreak = 0.01f;
     const Priorities priorities(view);
     std::vector<float> worths;
+    worths.reserve(moves.size());
     for (const Move& move : moves) worths.push_back(Forecast(view, priorities, move) + kTieBreak * m_random.Fraction());
     return moves[std::ranges::max_element(worths) - worths.begin()];
 }

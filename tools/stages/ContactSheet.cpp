@@ -33,7 +33,8 @@ float MiddleOfBoard() {
 
 void DrawTile(cairo_t* pen, const std::filesystem::path& screenshot, const std::string& caption) {
     const Surface screen(cairo_image_surface_create_from_png(screenshot.c_str()), cairo_surface_destroy);
-    cairo_set_source_surface(pen, screen.get(), 0, kCaptionHeight + kTileWidth / 2 - MiddleOfBoard());
+    const int boardCentre = kCaptionHeight + kTileWidth / 2;
+    cairo_set_source_surface(pen, screen.get(), 0, boardCentre - MiddleOfBoard());
     cairo_rectangle(pen, 0, kCaptionHeight, kTileWidth, kTileWidth);
     cairo_fill(pen);
 
@@ -58,7 +59,9 @@ void DrawContactSheet(const StageSet& set, const std::filesystem::path& file) {
         game.Screenshot(file);  // the sheet will take its place
 
         const Pen pen(cairo_create(sheet.get()), cairo_destroy);
-        cairo_translate(pen.get(), tile % kColumns * kTileWidth, tile / kColumns * kTileHeight);
+        const int column = tile % kColumns;
+        const int row = tile / kColumns;
+        cairo_translate(pen.get(), column * kTileWidth, row * kTileHeight);
         cairo_rectangle(pen.get(), 0, 0, kTileWidth - 2, kTileHeight);
         cairo_clip(pen.get());
         DrawTile(pen.get(), file, fmt::format("{}  ({} moves)  {}", number, stage.limit_Move, GoalsAsText(stage)));

@@ -36,6 +36,7 @@ StageSet ReadStages(const std::string& numbers, const std::filesystem::path& fol
 
 std::string GoalsAsText(const Stage& stage) {
     std::vector<std::string> goals;
+    goals.reserve(stage.missionInfo.size());
     for (const MissionInfo& goal : stage.missionInfo)
         goals.push_back(fmt::format("{} {}", EnumName(goal.kind), goal.count));
     return fmt::format("{}", fmt::join(goals, ", "));

@@ -70,6 +70,7 @@ private:
     std::vector<Outcome> Play(const Stage& stage, const std::vector<int>& runs, bool playsToTheWindow) {
         const auto record = std::make_shared<const Stage>(stage);
         std::vector<Trial> trials;
+        trials.reserve(runs.size());
         for (int run : runs)
             trials.push_back({.record = record, .seed = kFirstSeed + run, .playsToTheWindow = playsToTheWindow});
         return playtest::PlayAll(trials, m_jobs, [&](const Trial& trial, const Outcome& outcome) {
@@ -85,8 +86,10 @@ private:
         Stage generous = m_stage;
         generous.limit_Move = kSurveyMoves;
         std::vector<int> all;
+        all.reserve(runs);
         for (int run = 0; run < runs; ++run) all.push_back(run);
         m_survey = Play(generous, all, false);
+        m_movesNeeded.reserve(m_movesNeeded.size() + m_survey.size());
         for (const Outcome& outcome : m_survey)
             m_movesNeeded.push_back(outcome.ending == Outcome::Ending::Won ? outcome.movesUsed : kNeverWon);
     }

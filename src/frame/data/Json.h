@@ -136,6 +136,7 @@ private:
     template <class T>
     void Map(std::map<int, T>& entries) {
         std::vector<int> keys;
+        keys.reserve(entries.size());
         for (const auto& entry : entries) keys.push_back(entry.first);
         MapKeys(keys);
         if (IsReading()) entries.clear();

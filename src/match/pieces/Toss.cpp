@@ -17,7 +17,7 @@ void AddSwing(const Tween& flight, Node& node, float peakSize, float endSize) {
 
 Tween Toss::Start(Item& piece, Board& target) const {
     const Vec3 landing = target.GetBoardPos() + kLift;
-    const Tween flight = tween::Sequence(target.GetNode());
+    Tween flight = tween::Sequence(target.GetNode());
     AddSwing(flight, piece.GetNode(), peakSize, endSize);
     flight.Insert(0, tween::Jump(piece.GetNode(), landing, height, 1, kSeconds));
 

@@ -86,7 +86,8 @@ void AddPalette(Node& parent, float x) {
             AddGroup(palette, section.groups[i],
                      Vec2(left, y - kTile / 2 - 4) + Vec2(i % kColumns, -(i / kColumns)) * kPitch);
         }
-        y -= kPitch.y * static_cast<float>((count + kColumns - 1) / kColumns);
+        const int rows = (count + kColumns - 1) / kColumns;
+        y -= kPitch.y * static_cast<float>(rows);
     }
 }
 

@@ -26,6 +26,7 @@ std::vector<Node*> AddSheet(Node& root, int title, int remark, int rowCount) {
     look::Label(panel, "Remark", remark, look::kCaption, {0, 84 - height / 2}, {480, 64});
 
     std::vector<Node*> cards;
+    cards.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i) {
         cards.push_back(&look::Card(panel, "Row", {0, height / 2 - 85 - kRowPitch * (i + 0.5f)}, {500, 134}));
     }

@@ -19,6 +19,7 @@ protected:
 
     static std::vector<Color> ColorsOf(const ParticleManager& effect) {
         std::vector<Color> colors;
+        colors.reserve(effect.m_ListParticle.size());
         for (const ParticleSystem* system : effect.m_ListParticle) colors.push_back(system->GetColor());
         return colors;
     }

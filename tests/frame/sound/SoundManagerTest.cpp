@@ -49,6 +49,7 @@ protected:
     /// Clip and volume of every voice, oldest first.
     std::vector<std::pair<std::string, float>> Heard() const {
         std::vector<std::pair<std::string, float>> heard;
+        heard.reserve(speakers.voices.size());
         for (const auto& [voice, playback] : speakers.voices) heard.emplace_back(playback.file.stem(), playback.volume);
         return heard;
     }

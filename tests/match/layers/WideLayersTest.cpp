@@ -110,6 +110,7 @@ TEST_F(LayerTest, CoversWhoseHitsAreUnderWayWhenTheLastSteleIsFoundGoBackToThePo
     ASSERT_TRUE(game.RunUntil([] { return GoalsLeft().front() == 0; }));
     // Whichever are in the pool by now are taken out again: a second return would take them from their new cell.
     std::vector<Handle<Panel>> reused;
+    reused.reserve(3);
     for (int i = 0; i < 3; ++i) reused.emplace_back(Cell(8, 0).GenPanel(PanelType::Stele_Hide, 1, 0));
     FinishTurn();
     ExpectSoundBoard();

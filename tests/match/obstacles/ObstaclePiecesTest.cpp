@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "frame/widgets/PropertyTweens.h"
 #include "match/obstacles/ObstacleTest.h"
 #include "match/pieces/TimeBombItem.h"
@@ -54,7 +56,7 @@ TEST_F(ObstaclePiecesTest, FoodOutlastsAShotAndCountsOnceAtItsExit) {
         const std::string piece = ":Misson_Food" + std::to_string(food + 1);
         SCOPED_TRACE(piece);
         const MissionKind kind{static_cast<int>(MissionKind::StrawberryCake) + food};
-        Start(Beside({piece + " " + piece + " B Y", "R|+FoodArrive R G R"}, {{Food, kind, 5}}));
+        Start(Beside({fmt::format("{0} {0} B Y", piece), "R|+FoodArrive R G R"}, {{Food, kind, 5}}));
         Play({3, 1}, {2, 1});
         EXPECT_EQ(Shown(), (Rows{"_ _ _ Y", "_ " + piece + " B G"}));
         EXPECT_EQ(Goal(), 4);

@@ -21,6 +21,7 @@ protected:
     }
     static std::vector<float> Places(const Node& row) {
         std::vector<float> places;
+        places.reserve(row.ChildCount());
         for (int i = 0; i < row.ChildCount(); ++i) places.push_back(std::round(row.Child(i).AnchoredPosition().x));
         return places;
     }

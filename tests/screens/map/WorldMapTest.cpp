@@ -15,7 +15,7 @@ namespace {
 using WorldMapTest = MapTest;
 
 TEST_F(WorldMapTest, AsksForARatingOnArrivalUnlessSomethingSpeaksAgainstIt) {
-    const auto asksOnArrival = [this] {
+    const auto asksOnArrival = [] {
         Saved().gameOption.RateRecodeChk = false;
         GameManager::Instance()->SetGameState(GAMESTATE::Main);
         GameManager::Instance()->SetGameState(GAMESTATE::WorldMap);
@@ -130,6 +130,7 @@ TEST_F(WorldMapTest, TheSceneryPassesWithoutEverLeavingAGap) {
     for (int second = 0; second < 160; ++second) {
         game.Frames(60);
         std::vector<float> middles;
+        middles.reserve(road.m_backgrounds.size());
         for (const Node* panel : road.m_backgrounds) middles.push_back(panel->LocalPosition().x);
         hasWrapped |= middles[0] > firstStart;
         std::ranges::sort(middles);
