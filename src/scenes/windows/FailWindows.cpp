@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "frame/widgets/Motion.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "scenes/Look.h"
@@ -14,13 +17,13 @@ constexpr int kMovesText = 1010;
 constexpr int kRetryText = 1007;
 
 /// The pieces that the second and the third offer add.
-constexpr const char* kGifts[] = {"Mission_B", "Mission_R"};
+constexpr std::array<const char*, 2> kGifts{"Mission_B", "Mission_R"};
 
 /// Five more moves, or five more on every time bomb, and then that many gifts.
-Node& AddOffer(Node& well, bool isForBombs, int gifts) {
+Node& AddOffer(Node& well, bool isForBombs, std::span<const char* const> gifts) {
     constexpr float kSpacing = 146;
     Node& offer = well.AddChild("Offer");
-    const Vec2 first(-kSpacing * static_cast<float>(gifts) / 2, 0);
+    const Vec2 first(-kSpacing * static_cast<float>(gifts.size()) / 2, 0);
     if (isForBombs) {
         look::Picture(offer, "Bomb", "Mission_TimeBomb", first + Vec2(-6, 12), Vec2(140));
         look::Label(offer, "Count", "+5", look::Outlined(Hue::Pink, 58), first + Vec2(26, -46), {90, 70});
@@ -29,9 +32,9 @@ Node& AddOffer(Node& well, bool isForBombs, int gifts) {
         look::Label(tile, "Name", kMovesText, look::Outlined(Hue::Pink, 24), {0, 44}, {100, 32});
         look::Label(tile, "Count", "+5", look::Outlined(Hue::Pink, 68), {0, -10}, {104, 80});
     }
-    for (int i = 0; i < gifts; ++i) {
+    for (int i = 0; i < std::ssize(gifts); ++i) {
         const Vec2 at = first + Vec2(kSpacing * static_cast<float>(i + 1), 0);
-        look::Picture(offer, "Gift", kGifts[i], at + Vec2(6, 0), Vec2(112));
+        look::Picture(offer, "Gift", gifts[i], at + Vec2(6, 0), Vec2(112));
         Node& plus = look::Picture(offer, "Plus", "badge_green", at - Vec2(kSpacing / 2 - 8, 0), Vec2(40)).GetNode();
         look::Picture(plus, "Icon", "icon_plus", {0, 1}, Vec2(24));
     }
@@ -66,7 +69,7 @@ void BuildContinueWindow(Node& root, GameContinueWindow& window) {
         .GetNode()
         .Add<Rotate>(-20.f);
     for (int type = 0; type < std::ssize(window.m_continueList); ++type) {
-        window.m_continueList[type] = &AddOffer(well, type >= 3, type % 3);
+        window.m_continueList[type] = &AddOffer(well, type >= 3, std::span(kGifts).first(type % 3));
     }
     window.m_infoTxt = &look::Label(panel, "Info", "", look::kBody.Sized(30), {0, -26}, {486, 90});
 
