@@ -37,6 +37,7 @@ Node* Pool::GetObject(const Template* objToPool, Node& parent) {
     std::erase_if(nodes, [](const Handle<Node>& node) { return !node.InAnyUse(); });
     const auto free =
         std::ranges::find_if(nodes, [](const Handle<Node>& node) { return !node.InAnyUse()->IsActive(); });
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the destroyed copies were dropped just above.
     Node& copy = free != nodes.end() ? *free->InAnyUse() : MakeCopy(*objToPool);
     // Its last user may simply have switched it off.
     EndUse(copy);

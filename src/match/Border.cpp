@@ -13,6 +13,7 @@ ListMeshInfo GridAround(const std::vector<Point>& cells) {
     const int maxX = std::ranges::max(cells, {}, &Point::x).x;
     const auto [top, bottom] = std::ranges::minmax(cells, {}, &Point::y);
     ListMeshInfo grid;
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): both come from the non-empty cells.
     for (int y = top.y; y <= bottom.y; ++y) {
         for (int x = 0; x <= maxX; ++x) grid.push_back({x, y, std::ranges::count(cells, Point{x, y}) > 0});
     }

@@ -101,6 +101,7 @@ public:
         if (!m_triedToOpen) Open();
         std::unique_ptr<Source> source = m_context ? Start(playback) : nullptr;
         if (!source) return kNoVoice;
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the map owns it from here.
         m_voices[++m_lastVoice] = std::move(source);
         return m_lastVoice;
     }

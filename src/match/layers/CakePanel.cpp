@@ -35,6 +35,7 @@ int IndexOf(PanelType quarter) {
 }
 
 Board& Step(Board& from, SQR_DIR dir) {
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): a stage is refused unless its cakes are whole.
     return dir == SQR_DIR::NONE ? from : *from[dir];
 }
 
