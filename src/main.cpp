@@ -19,6 +19,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleScreen.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void Play(const Options& options) {
     const auto settings = platform::Settings::Load(options.settingsFile);
     const bool isEditor = options.editorStage.has_value();
     if (isEditor) std::filesystem::current_path(options.sourceFolder);
+    // The splash's pictures are decoded while the window opens.
+    if (!isEditor) engine::ReadPagesAhead(options.resourceFolder, kTitleArt);
     platform::Window window("Threematch", isEditor ? EditorSession::kWindowWidth : 540,
                             isEditor ? EditorSession::kWindowHeight : 960);
     // The editor's test plays run on a profile in memory, and reach no outside service.

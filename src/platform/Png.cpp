@@ -1,6 +1,9 @@
 #include "platform/Png.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -24,10 +27,8 @@ void ConvertColours(std::vector<std::uint8_t>& pixels, Convert convert) {
     }
 }
 
-}  // namespace
-
-Bitmap LoadPng(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = ReadFile(path);
+/// The picture of a file's bytes, read before.
+Bitmap DecodePng(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
     if (!bytes) throw std::runtime_error("cannot read " + path.string());
 
     // Decoded row by row straight into the bitmap, so that no other copy of a page of pictures is ever held.
@@ -46,6 +47,28 @@ Bitmap LoadPng(const std::filesystem::path& path) {
     }
     png_image_free(&image);
     throw std::runtime_error(path.string() + " is not a readable picture");
+}
+
+/// The pictures that are being read ahead, until they are asked for.
+std::mutex g_aheadLock;
+std::map<std::filesystem::path, std::future<Bitmap>> g_ahead;
+
+}  // namespace
+
+Bitmap LoadPng(const std::filesystem::path& path) {
+    std::future<Bitmap> ahead;
+    {
+        const std::scoped_lock lock(g_aheadLock);
+        if (auto node = g_ahead.extract(path)) ahead = std::move(node.mapped());
+    }
+    return ahead.valid() ? ahead.get() : DecodePng(path, ReadFile(path));
+}
+
+void ReadPngAhead(const std::filesystem::path& path) {
+    const std::scoped_lock lock(g_aheadLock);
+    if (g_ahead.contains(path)) return;
+    g_ahead.emplace(path,
+                    std::async(std::launch::async, [path, bytes = ReadFile(path)] { return DecodePng(path, bytes); }));
 }
 
 std::vector<std::uint8_t> StraightAlphaPixels(const Bitmap& bitmap) {

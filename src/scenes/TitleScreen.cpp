@@ -4,8 +4,9 @@
 #include "scenes/Look.h"
 
 Node& AddTitleArt(Node& parent) {
-    look::Backdrop(parent, "title_backdrop");
-    return look::Picture(parent, "Logo", "logo", {0, 170}, {560, 410}).GetNode();
+    const auto [backdrop, logo] = kTitleArt;
+    look::Backdrop(parent, backdrop);
+    return look::Picture(parent, "Logo", logo, {0, 170}, {560, 410}).GetNode();
 }
 
 UI_Base& AddTitleScreen(Node& canvas) {

@@ -68,5 +68,21 @@ TEST(Png, TranslucentPixelsSurviveTheTripThroughAFile) {
     EXPECT_THROW(LoadPng(temp / "missing.png"), std::runtime_error);
 }
 
+TEST(Png, APictureReadAheadIsHandedOverOnceAndSoAreItsErrors) {
+    const TempDir temp;
+    SavePng(temp / "a.png", {1, 1, {10, 20, 30, 255}});
+    ReadPngAhead(temp / "a.png");
+    ReadPngAhead(temp / "missing.png");
+    ReadPngAhead(temp / "missing.png");
+    EXPECT_THROW(LoadPng(temp / "missing.png"), std::runtime_error);
+
+    // What is read ahead is what the file held then, and the call after it reads the file anew.
+    SavePng(temp / "a.png", {1, 1, {40, 50, 60, 255}});
+    EXPECT_THAT(LoadPng(temp / "a.png").pixels, testing::ElementsAre(10, 20, 30, 255));
+    EXPECT_THAT(LoadPng(temp / "a.png").pixels, testing::ElementsAre(40, 50, 60, 255));
+    SavePng(temp / "missing.png", {1, 1, {1, 2, 3, 255}});
+    EXPECT_THAT(LoadPng(temp / "missing.png").pixels, testing::ElementsAre(1, 2, 3, 255));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "engine/draw/SpriteAtlas.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 
@@ -95,6 +97,19 @@ platform::Bitmap SpriteAtlas::LoadPixels(const Sprite& sprite) const {
 
 void SpriteAtlas::ReleaseIdlePages() {
     for (const auto& [file, page] : m_pages) page->ReleaseIfIdle();
+}
+
+void ReadPagesAhead(const std::filesystem::path& resourceFolder, std::span<const std::string_view> sprites) {
+    const std::optional<std::string> index = platform::ReadFile(resourceFolder / "Art/sprites.txt");
+    if (!index) return;
+    std::istringstream lines(*index);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name, file;
+        if (fields >> name >> file && std::ranges::find(sprites, name) != sprites.end()) {
+            platform::ReadPngAhead(resourceFolder / "Art" / file);
+        }
+    }
 }
 
 const Sprite* FindSprite(std::string_view name) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/Sprite.h"
 #include "platform/Graphics.h"
@@ -30,5 +33,9 @@ private:
     std::map<std::string, std::unique_ptr<FilePage>> m_pages;
     std::map<std::string, Sprite, std::less<>> m_sprites;
 };
+
+/// Starts decoding the pages of these sprites before there is an atlas, so that a first frame drawn from them does
+/// not wait as long. Sprites that the index lacks are passed over.
+void ReadPagesAhead(const std::filesystem::path& resourceFolder, std::span<const std::string_view> sprites);
 
 }  // namespace engine
