@@ -4,7 +4,6 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 
 #include "editor/EditorSession.h"
 #include "engine/Application.h"
@@ -77,9 +76,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    // Decoding a page of pictures takes buffers of tens of megabytes for a moment. Left to itself the allocator keeps
-    // such memory in its heap once a buffer that size has been freed, and the game would hold it for good.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    platform::GiveLargeBlocksBack();
     Options options;
     CLI::App commandLine("Threematch, a match-3 puzzle game.", "threematch");
     commandLine.set_version_flag("--version", platform::ProductName() + " " + platform::AppVersion());

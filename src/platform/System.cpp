@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,6 +50,10 @@ SystemLanguage DeviceLanguage() {
         if (const std::string locale = Environment(variable); !locale.empty()) return LanguageOf(locale);
     }
     return SystemLanguage::Other;
+}
+
+void GiveLargeBlocksBack() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 bool IsNetworkReachable() {

@@ -21,6 +21,12 @@ enum class SystemLanguage {
 
 SystemLanguage DeviceLanguage();
 
+/// Has the allocator give blocks of a megabyte or more back to the system as soon as they are freed. Decoding a page
+/// of pictures takes buffers of tens of megabytes for a moment. Left to itself the allocator raises its threshold for
+/// mapping memory each time such a buffer is freed, and then keeps the next ones in its heaps, one for each thread that
+/// decoded, for good. Called first thing in `main`.
+void GiveLargeBlocksBack();
+
 /// Whether the device is connected to any network. Nothing is sent to find out.
 bool IsNetworkReachable();
 

@@ -8,6 +8,7 @@
 #include "editor/EditorSession.h"
 #include "frame/Numbers.h"
 #include "platform/Log.h"
+#include "platform/System.h"
 #include "playtest/BotReport.h"
 #include "playtest/Driver.h"
 #include "playtest/Journey.h"
@@ -176,6 +177,7 @@ void AddMonkeyCommand(CLI::App& program) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    platform::GiveLargeBlocksBack();
     platform::isLogQuiet = true;
     CLI::App program("Plays Threematch on a virtual clock, without display, sound or network.", "playtest");
     program.require_subcommand(1);
