@@ -134,6 +134,33 @@ TEST_F(PackTest, SpritesFollowTheirPaletteAndTheSharedDefinitions) {
     EXPECT_EQ(PixelOf("tile_first"), kBlue);
 }
 
+TEST_F(PackTest, AnAtlasListTakesItsSpritesToAnAtlasOfItsName) {
+    PutSheet("ui/a.svg", Square("red", "#f00") + Square("blue", "#00f"));
+    PutSheet("ui/b.svg", Square("tile_{name}", "{fill}"), R"(data-palette="two")");
+    Put("Art/palettes/two.txt", "name fill\nfirst #f00\nsecond #00f\n");
+    Put("Art/ui/far.atlas", "# not on the first page\nblue tile_second  # nor this\n");
+    Pack();
+    EXPECT_EQ(index["red"].page, "ui-0.png");
+    EXPECT_EQ(index["tile_first"].page, "ui-0.png");
+    EXPECT_EQ(index["blue"].page, "far-0.png");
+    EXPECT_EQ(index["tile_second"].page, "far-0.png");
+    EXPECT_EQ(PixelOf("blue"), kBlue);
+    EXPECT_EQ(PixelOf("tile_second"), kBlue);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"blue\nred\nwhite\n", "far.atlas:3: there is no sprite \"white\""},
+        {"blue\nred blue\n", "far.atlas:2: sprite \"blue\" is listed twice"},
+    };
+    for (const auto& [list, message] : cases) {
+        Put("Art/ui/far.atlas", list);
+        EXPECT_THAT([&] { Pack(); }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << list;
+    }
+    Put("Art/ui/board.atlas", "red\n");
+    Put("Art/ui/far.atlas", "");
+    PutSheet("board/a.svg", Square("green", "#0f0"));
+    EXPECT_THAT([&] { Pack(); }, ThrowsMessage<std::runtime_error>(HasSubstr("the atlas \"board\" is also made in")));
+}
+
 TEST_F(PackTest, FaultsNameTheirFileAndLine) {
     PutSheet("board/other.svg", Square("taken", "#f00"));
     const std::pair<std::string, std::string> cases[] = {

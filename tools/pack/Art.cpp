@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,14 +15,53 @@
 namespace pack {
 namespace {
 
+/// The sprites that the folder's `<atlas>.atlas` files send to an atlas of that name instead of the folder's own: one
+/// name a line, `#` for a comment. Each name, and where it was read, by the atlas it goes to.
+std::map<std::string, std::pair<std::string, std::string>> ReadAtlasLists(const Path& folder) {
+    std::map<std::string, std::pair<std::string, std::string>> atlasOf;
+    for (const Path& list : ListFiles(folder, ".atlas")) {
+        std::istringstream lines(ReadFile(list));
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            std::istringstream words(line.substr(0, line.find('#')));
+            for (std::string name; words >> name;) {
+                const std::string place = fmt::format("{}:{}", list.c_str(), number);
+                if (!atlasOf.emplace(name, std::pair(list.stem().string(), place)).second) {
+                    throw std::runtime_error(fmt::format("{}: sprite \"{}\" is listed twice", place, name));
+                }
+            }
+        }
+    }
+    return atlasOf;
+}
+
 std::vector<Page> LayOutAtlases(const Path& artFolder) {
     const SheetReader reader(artFolder);
     std::vector<Page> pages;
+    std::map<std::string, Path> folderOf;
     for (const Path& folder : ListFolders(artFolder)) {
-        std::vector<Sprite> sprites;
-        for (const Path& sheet : ListFiles(folder, ".svg"))
-            std::ranges::move(reader.Read(sheet), std::back_inserter(sprites));
-        std::ranges::move(LayOutAtlas(folder.filename(), sprites), std::back_inserter(pages));
+        auto atlasOf = ReadAtlasLists(folder);
+        std::map<std::string, std::vector<Sprite>> atlases;
+        for (const Path& sheet : ListFiles(folder, ".svg")) {
+            for (Sprite& sprite : reader.Read(sheet)) {
+                const auto listed = atlasOf.find(sprite.name);
+                const std::string atlas = listed == atlasOf.end() ? folder.filename().string() : listed->second.first;
+                if (listed != atlasOf.end()) atlasOf.erase(listed);
+                atlases[atlas].push_back(std::move(sprite));
+            }
+        }
+        if (!atlasOf.empty()) {
+            const auto& [name, listed] = *atlasOf.begin();
+            throw std::runtime_error(fmt::format("{}: there is no sprite \"{}\" in this folder", listed.second, name));
+        }
+        for (auto& [atlas, sprites] : atlases) {
+            if (const auto [other, isNew] = folderOf.emplace(atlas, folder); !isNew) {
+                throw std::runtime_error(fmt::format("{}: the atlas \"{}\" is also made in {}", folder.c_str(), atlas,
+                                                     other->second.c_str()));
+            }
+            std::ranges::move(LayOutAtlas(atlas, sprites), std::back_inserter(pages));
+        }
     }
     return pages;
 }
