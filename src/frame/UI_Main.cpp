@@ -1,5 +1,7 @@
 #include "frame/UI_Main.h"
 
+#include "engine/Application.h"
+#include "engine/draw/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
@@ -31,6 +33,12 @@ void UI_Main::ChanageState() {
     } else {
         game.SetGameState(GAMESTATE::WorldMap);
     }
+}
+
+void UI_Main::EndUI() {
+    // The title is not shown again, so its pages go now instead of beside those of the screen that follows it.
+    auto& atlas = engine::App().Service<engine::SpriteAtlas>();
+    for (const Image* art : m_art) atlas.LetGo(*art->GetSprite());
 }
 
 void UI_Main::ShowProgress(bool show) const {

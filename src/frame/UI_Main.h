@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "frame/UI_Base.h"
 
 /// The title screen. It shows how far the start-up has come, and chooses the screen that follows it.
@@ -7,6 +9,8 @@ class UI_Main final : public UI_Base, public Published<UI_Main> {
 public:
     Image* Progress_bar = nullptr;
     Image* Progress_barbg = nullptr;
+    /// The backdrop and the logo.
+    std::vector<const Image*> m_art;
 
     /// Shows the bar, empty.
     void ProgressLoading();
@@ -19,7 +23,7 @@ public:
     void ChanageState();
 
     void StartUI() override {}
-    void EndUI() override {}
+    void EndUI() override;
 
 private:
     static constexpr int m_MaxProcess = 10;

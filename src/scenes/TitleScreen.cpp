@@ -11,9 +11,10 @@ Node& AddTitleArt(Node& parent) {
 
 UI_Base& AddTitleScreen(Node& canvas) {
     Node& root = canvas.AddChild("Title").Stretch();
-    AddTitleArt(root);
+    const Node& logo = AddTitleArt(root);
 
     auto& title = root.Add<UI_Main>();
+    title.m_art = {root.Find("Backdrop")->Get<Image>(), logo.Get<Image>()};
     title.m_GameState = GAMESTATE::Main;
     title.Progress_bar = &look::ProgressBar(root, "Progress", look::Hue::Gold, Vec2(0), 420);
     Node& track = title.Progress_bar->GetNode().Parent()->Anchor(anchor::kBottom, {0, 90}).SetActive(false);

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/Scene.h"
+#include "engine/draw/SpriteAtlas.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,39 @@ TEST_F(StartUp, CamerasFollowTheScreensShape) {
         game.Frames(2);
         EXPECT_EQ(std::exchange(changes, 0), 1);
     }
+}
+
+/// Makes textures that hold nothing and draws nothing.
+class NullRenderer final : public platform::Renderer {
+    struct NullTexture final : platform::Texture {
+        void Update(int, int, const platform::Bitmap&) override {}
+    };
+
+public:
+    std::unique_ptr<platform::Texture> CreateTexture(const platform::Bitmap&) override {
+        return std::make_unique<NullTexture>();
+    }
+    void Begin(int, int) override {}
+    void Draw(platform::Texture*, std::span<const platform::Vertex>, std::span<const int>) override {}
+    platform::Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+};
+
+TEST_F(StartUp, TheTitlesPagesGoWithItWhileThoseThatTheNextScreenSharesStay) {
+    const auto& atlas = game.App().Service<engine::SpriteAtlas>();
+    const Sprite* title[] = {engine::GetSprite("logo"), engine::GetSprite("title_backdrop")};
+    const Sprite& window = *engine::GetSprite("panel_window");
+    NullRenderer renderer;
+    game.Settle();
+    game.App().Draw(renderer);
+    ASSERT_TRUE(atlas.IsHeld(*title[0]) && atlas.IsHeld(*title[1]) && atlas.IsHeld(window));
+
+    game.Press("Accept");
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance()->GetGameState() != GAMESTATE::Main; }, 5));
+    game.App().Draw(renderer);
+    EXPECT_FALSE(atlas.IsHeld(*title[0]));
+    EXPECT_FALSE(atlas.IsHeld(*title[1]));
+    EXPECT_TRUE(atlas.IsHeld(window));
 }
 
 std::string ToastHeading(const playtest::Driver& game) {

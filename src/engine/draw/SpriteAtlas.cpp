@@ -44,6 +44,11 @@ public:
     void ReleaseIfIdle() {
         if (Now() - m_lastDrawn > kIdleSeconds) m_texture.reset();
     }
+    void Release() {
+        m_texture.reset();
+        m_decoded.reset();
+    }
+    bool IsHeld() const { return m_texture != nullptr; }
 
 private:
     std::filesystem::path m_file;
@@ -97,6 +102,20 @@ platform::Bitmap SpriteAtlas::LoadPixels(const Sprite& sprite) const {
 
 void SpriteAtlas::ReleaseIdlePages() {
     for (const auto& [file, page] : m_pages) page->ReleaseIfIdle();
+}
+
+void SpriteAtlas::LetGo(const Sprite& sprite) {
+    if (FilePage* page = PageOf(sprite)) page->Release();
+}
+
+bool SpriteAtlas::IsHeld(const Sprite& sprite) const {
+    const FilePage* page = PageOf(sprite);
+    return page && page->IsHeld();
+}
+
+SpriteAtlas::FilePage* SpriteAtlas::PageOf(const Sprite& sprite) const {
+    const auto found = std::ranges::find(m_pages, sprite.page, [](const auto& entry) { return entry.second.get(); });
+    return found == m_pages.end() ? nullptr : found->second.get();
 }
 
 void ReadPagesAhead(const std::filesystem::path& resourceFolder, std::span<const std::string_view> sprites) {

@@ -26,9 +26,17 @@ public:
     /// Reads the picture of one of its sprites from disk.
     platform::Bitmap LoadPixels(const Sprite& sprite) const;
     void ReleaseIdlePages();
+    /// Lets the texture of the sprite's page go now rather than once it has been idle for a while, for a screen that
+    /// is not shown again. A frame that draws from the page makes it anew.
+    void LetGo(const Sprite& sprite);
+    /// Whether the sprite's page has its texture.
+    bool IsHeld(const Sprite& sprite) const;
 
 private:
     class FilePage;
+
+    /// Null when the sprite's page is not one of the atlas's.
+    FilePage* PageOf(const Sprite& sprite) const;
 
     std::map<std::string, std::unique_ptr<FilePage>> m_pages;
     std::map<std::string, Sprite, std::less<>> m_sprites;
