@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The peak memory of stage 1 against that of a bare window: launches the bare window once, then the game with a fresh
-# data folder, and goes the way of a first launch (Accept, OK for the new animal, Play) into the stage. Prints both
-# peaks (VmHWM) and what the game holds 25 s into the stage, in kB. Needs xdotool and a display; the taps are where
+# data folder, and goes the way of a first launch (Accept, OK for the new animal, Play) into the stage. Prints the
+# peaks (VmHWM) of the bare window, of the game up to Accept and of the game from then on, and what the game holds 25 s
+# into the stage, in kB. Needs xdotool and a display; the taps are where
 # the buttons lie in the game's window on a 1280 x 1024 Xvfb. Run from the build folder:
 #   DISPLAY=:1 ../../bench/stage_peak.sh
 set -euo pipefail
@@ -22,10 +23,14 @@ tap() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep 5
 }
+status() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$game/status"; }
+launch=$(status VmHWM)
+# From here on the peak is the stage's own: the title gives way to it at Accept.
+echo 5 >"/proc/$game/clear_refs"
 tap 356 727  # Accept
 tap 264 665  # OK
 tap 319 586  # Play
 sleep 20
-status() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$game/status"; }
-echo "bare window: peak $bare kB; game: peak $(status VmHWM) kB, holds $(status VmRSS) kB;" \
-    "$(((($(status VmHWM) - bare) + 500) / 1000)) MB above, at a load average of $(cut -d' ' -f1 /proc/loadavg)"
+echo "bare window: peak $bare kB; game: peak $launch kB up to Accept, then $(status VmHWM) kB in the stage, holds" \
+    "$(status VmRSS) kB; the stage's peak is $(((($(status VmHWM) - bare) + 500) / 1000)) MB above the bare window," \
+    "at a load average of $(cut -d' ' -f1 /proc/loadavg)"
