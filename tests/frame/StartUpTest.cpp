@@ -9,6 +9,7 @@
 #include "frame/UI_Main.h"
 #include "frame/data/TableDataManager.h"
 #include "support/GameTest.h"
+#include "support/NullRenderer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -96,22 +97,6 @@ TEST_F(StartUp, CamerasFollowTheScreensShape) {
         EXPECT_EQ(std::exchange(changes, 0), 1);
     }
 }
-
-/// Makes textures that hold nothing and draws nothing.
-class NullRenderer final : public platform::Renderer {
-    struct NullTexture final : platform::Texture {
-        void Update(int, int, const platform::Bitmap&) override {}
-    };
-
-public:
-    std::unique_ptr<platform::Texture> CreateTexture(const platform::Bitmap&) override {
-        return std::make_unique<NullTexture>();
-    }
-    void Begin(int, int) override {}
-    void Draw(platform::Texture*, std::span<const platform::Vertex>, std::span<const int>) override {}
-    platform::Bitmap ReadPixels() override { return {}; }
-    void Present() override {}
-};
 
 TEST_F(StartUp, TheTitlesPagesGoWithItWhileThoseThatTheNextScreenSharesStay) {
     const auto& atlas = game.App().Service<engine::SpriteAtlas>();

@@ -11,6 +11,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/NullRenderer.h"
 
 namespace engine {
 namespace {
@@ -104,22 +105,6 @@ struct PageLog {
     }
 };
 
-class FakeTexture final : public platform::Texture {
-public:
-    void Update(int, int, const platform::Bitmap&) override {}
-};
-
-class FakeRenderer final : public platform::Renderer {
-public:
-    std::unique_ptr<platform::Texture> CreateTexture(const platform::Bitmap&) override {
-        return std::make_unique<FakeTexture>();
-    }
-    void Begin(int, int) override {}
-    void Draw(platform::Texture*, std::span<const platform::Vertex>, std::span<const int>) override {}
-    platform::Bitmap ReadPixels() override { return {}; }
-    void Present() override {}
-};
-
 class FakePage final : public Page {
 public:
     FakePage(PageLog& log, std::string name, std::size_t bytes, bool waitsForAnother)
@@ -161,7 +146,7 @@ TEST_F(SceneDrawerTest, PagesNewToAFrameAreDecodedSideBySideWithinTheMemoryOfThe
     for (FakePage* page : {&a, &b, &a, &c}) sprites.push_back({.name = "s", .page = page, .size = Vec2(1)});
     for (const Sprite& sprite : sprites) Canvas().AddChild("picture").Add<SpriteRenderer>(&sprite);
 
-    FakeRenderer renderer;
+    NullRenderer renderer;
     drawer.Build(CurrentScene());
     ASSERT_EQ(drawer.Result().Batches().size(), 4);
     drawer.Submit(renderer);
