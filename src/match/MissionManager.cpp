@@ -5,6 +5,7 @@
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "frame/sound/SoundManager.h"
+#include "match/GoalKinds.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
 #include "screens/stage/UI_ThreeMatch.h"
@@ -22,16 +23,7 @@ void MissionManager::OnStart() {
 }
 
 bool MissionManager::IsCounted(MissionType type) const {
-    switch (type) {
-        case MissionType::OrderN: return m_stage->isOrderNMission;
-        case MissionType::OrderS: return m_stage->isOrderSMission;
-        case MissionType::Wafer: return m_stage->isWaferMission;
-        case MissionType::Food: return m_stage->isFoodMission;
-        case MissionType::Bear: return m_stage->isBearMission;
-        case MissionType::IceCream: return m_stage->isIceCreamMission;
-        case MissionType::Jam: return m_stage->isJamMission;
-        default: return true;
-    }
+    return IsGoalCounted(*m_stage, type);
 }
 
 void MissionManager::MissionApply(Node& target, MissionType type, MissionKind kind) {
