@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "frame/data/Json.h"
 #include "match/DropCycles.h"
+#include "match/GoalKinds.h"
 #include "match/SpawnLines.h"
+#include "match/StageRanges.h"
 
 namespace {
 
 constexpr int kCells = MatchDefine::kCellCount;
 constexpr int kNoCell = -1;
+/// With two colours nearly every piece that falls makes a match, and one move can cascade for minutes.
+constexpr int kFewestColours = 3;
 
 /// The four layers of a 2 x 2 block: top left, top right, bottom left, bottom right.
 using Quarters = std::array<PanelType, 4>;
@@ -47,6 +52,8 @@ public:
         CheckDropDirections();
         for (int cell = 0; cell < kCells; ++cell) CheckCell(cell);
         CheckRules();
+        CheckNumbers();
+        CheckGoals();
         CheckWeights("Mystery_SettingType", m_stage.Mystery_SettingType, mystery);
         CheckWeights("S_Tree_SettingType", m_stage.S_Tree_SettingType, trees);
         return m_faults;
@@ -105,14 +112,26 @@ private:
     void CheckCell(int cell) {
         CheckPiece("items", m_stage.items[cell], cell);
         CheckKnown("colors", m_stage.colors[cell], cell);
-        for (const PanelData& layer : m_stage.panels[cell].listinfo) {
-            CheckKnown("panels", layer.paneltype, cell);
-            CheckBlock(cell, layer.paneltype, kCake);
-            CheckBlock(cell, layer.paneltype, kJewelTree);
-            if (layer.paneltype == PanelType::Stele) CheckStele(cell, layer);
-            if (layer.paneltype == PanelType::ConveyerBelt) CheckBelt(cell, layer);
-            if (layer.paneltype == PanelType::Cracker || layer.paneltype == PanelType::Ring) CheckColour(cell, layer);
+        const std::vector<PanelData>& layers = m_stage.panels[cell].listinfo;
+        for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+            if (std::ranges::find(layers.begin(), layer, layer->paneltype, &PanelData::paneltype) != layer) {
+                // The cell keeps one of each kind: its flags, counts and registries take the second for the first.
+                Report("panels", cell, fmt::format("holds {} twice", EnumName(layer->paneltype)));
+                continue;
+            }
+            CheckLayer(cell, *layer);
         }
+    }
+
+    void CheckLayer(int cell, const PanelData& layer) {
+        CheckKnown("panels", layer.paneltype, cell);
+        CheckHits(cell, layer);
+        CheckBlock(cell, layer.paneltype, kCake);
+        if (layer.paneltype == PanelType::Cake_A) CheckCakeHits(cell);
+        CheckBlock(cell, layer.paneltype, kJewelTree);
+        if (layer.paneltype == PanelType::Stele) CheckSteleParts(cell, layer);
+        if (layer.paneltype == PanelType::ConveyerBelt) CheckBelt(cell, layer);
+        if (layer.paneltype == PanelType::Cracker || layer.paneltype == PanelType::Ring) CheckColour(cell, layer);
     }
 
     /// Null also for a position outside the grid.
@@ -132,8 +151,29 @@ private:
         }
     }
 
-    void CheckStele(int cell, const PanelData& layer) {
-        if (&layer != m_stage.panels[cell].Find(PanelType::Stele)) return Report("panels", cell, "has two steles");
+    void CheckHits(int cell, const PanelData& layer) {
+        const std::optional<Range> hits = HitsOf(layer.paneltype);
+        if (!hits || hits->Holds(layer.defence)) return;
+        Report("panels", cell,
+               fmt::format("the defence {} of a {} is not {}", layer.defence, EnumName(layer.paneltype), hits->Say()));
+    }
+
+    /// A quarter takes one hit less than its defence, and one when that is 1; the eighth hit sets off the blast.
+    void CheckCakeHits(int cell) {
+        constexpr int kHitsToBlast = 8;
+        const Point at = PositionOf(cell);
+        std::int64_t hits = 0;
+        for (int quarter = 0; quarter < std::ssize(kCake); ++quarter) {
+            const PanelData* part = LayerAt(at.x + quarter % 2, at.y + quarter / 2, kCake[quarter]);
+            if (!part) return;  // said already
+            hits += part->defence > 1 ? std::int64_t{part->defence} - 1 : 1;
+        }
+        if (hits >= kHitsToBlast) return;
+        Report("panels", cell,
+               fmt::format("the cake's quarters take {} hits, and its blast needs {}", hits, kHitsToBlast));
+    }
+
+    void CheckSteleParts(int cell, const PanelData& layer) {
         if (layer.value == cell) return CheckSteleAnchor(cell, layer);
 
         const PanelData* anchor = IsCell(layer.value) ? m_stage.panels[layer.value].Find(PanelType::Stele) : nullptr;
@@ -180,8 +220,8 @@ private:
     }
 
     void CheckRules() {
-        if (std::ranges::count(m_stage.appearColor, true) < 2)
-            Report("appearColor", kNoCell, "fewer than two colours are in play");
+        if (std::ranges::count(m_stage.appearColor, true) < kFewestColours)
+            Report("appearColor", kNoCell, fmt::format("fewer than {} colours are in play", kFewestColours));
         for (int cell : m_stage.focus) {
             if (!IsCell(cell)) Report("focus", kNoCell, fmt::format("{} is not a cell", cell));
         }
@@ -200,6 +240,64 @@ private:
         CheckKnown("missionType", m_stage.missionType);
         CheckKnown("difficultyType", m_stage.difficultyType);
         CheckKnown("hintItemType", m_stage.hintItemType);
+    }
+
+    void CheckRange(std::string_view key, std::int64_t value, const Range& range) {
+        if (!range.Holds(value)) Report(key, kNoCell, fmt::format("{} is not {}", value, range.Say()));
+    }
+
+    void CheckNumbers() {
+        for (const NumberRule& rule : NumberRules()) CheckRange(rule.key, m_stage.*rule.field, rule.range);
+
+        // A threshold above the highest score can never be reached, and the bar shows the stars in this order.
+        constexpr Range kScores{1, std::numeric_limits<int>::max()};
+        CheckRange("scoreStar1", m_stage.scoreStar1, kScores);
+        CheckRange("scoreStar2", m_stage.scoreStar2, {m_stage.scoreStar1, kScores.most});
+        CheckRange("scoreStar3", m_stage.scoreStar3, {m_stage.scoreStar2, kScores.most});
+    }
+
+    void CheckGoals() {
+        const std::vector<MissionInfo>& goals = m_stage.missionInfo;
+        if (goals.empty() && !HasLayer(PanelType::Stele)) Report("missionInfo", kNoCell, "the stage has no goal");
+        for (std::size_t i = 0; i < goals.size(); ++i) CheckGoal(fmt::format("missionInfo[{}]", i), goals[i]);
+    }
+
+    void CheckGoal(const std::string& key, const MissionInfo& goal) {
+        if (!IsDefined(goal.type) || !IsDefined(goal.kind)) return;  // said already
+        const std::optional<MissionType> family = MissionTypeOf(goal.kind);
+        if (family != goal.type) {
+            return Report(key, kNoCell,
+                          fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
+        }
+        if (goal.type == MissionType::Stele) {
+            CheckRange(key + ".count", goal.count, {1, CountSteles()});
+        } else if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind)) {
+            // Creators make ice cream that the goal then asks for too.
+            const bool isGrown = *layer == PanelType::IceCream_Block && HasLayer(PanelType::IceCream_Creator);
+            if (!HasLayer(*layer) && !isGrown) {
+                Report(key, kNoCell,
+                       fmt::format("the goal asks for every {} on the board, and there is none", EnumName(*layer)));
+            }
+        } else if (goal.kind == MissionKind::TimeBomb) {
+            if (std::ranges::count(m_stage.items, ItemType::TimeBomb) == 0)
+                Report(key, kNoCell, "the goal asks for every TimeBomb on the board, and there is none");
+        } else if (goal.type != MissionType::Jam) {
+            CheckRange(key + ".count", goal.count, kGoalCount);
+        }
+    }
+
+    /// Every stele has its anchor, where the value names the cell itself.
+    int CountSteles() const {
+        int steles = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const PanelData* stele = m_stage.panels[cell].Find(PanelType::Stele);
+            steles += stele && stele->value == cell;
+        }
+        return steles;
+    }
+
+    bool HasLayer(PanelType type) const {
+        return std::ranges::any_of(m_stage.panels, [type](const Pannels& cell) { return cell.Find(type); });
     }
 
     template <NamedEnum Setting, class Table>

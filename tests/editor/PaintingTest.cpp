@@ -15,6 +15,8 @@ using enum ConveyerBeltDir;
 using enum ConveyerBeltType;
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -172,7 +174,7 @@ TEST_F(Painting, ALargeLayerIsPlacedWholeOrNotAtAll) {
     Drag({63});
     EXPECT_EQ(LayersOf(17), (Layers{kFloor, {Cake_D, 3}}));
     EXPECT_EQ(LayersOf(72), (Layers{kFloor, {JewelTree_C, 1}}));
-    EXPECT_THAT(FindStageFaults(Edited(), ""), IsEmpty());
+    EXPECT_THAT(FindStageFaults(Edited(), ""), Each(Not(HasSubstr("panels")))) << "only the numbers are left to set";
 }
 
 TEST_F(Painting, ControlAndTheWheelNumberAWarp) {

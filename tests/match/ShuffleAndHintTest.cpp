@@ -86,8 +86,8 @@ TEST_F(ShuffleTest, RandomColorsStartWithoutAMatchAndWithAMove) {
 }
 
 TEST_F(ShuffleTest, ACellInWhichEveryColorMatchesDoesNotHangTheSetUp) {
-    Stage stage = WithoutRefill({"R R ? Y Y", "G B G P B", "B G P G P"});
-    stage.appearColor = {true, true, false, false, false, false};
+    Stage stage = WithoutRefill({"B P G P B", "P B G B P", "R R ? Y Y", "B G B P B", "G P G B P"});
+    stage.appearColor = {true, true, true, false, false, false};
     Start(stage);
     EXPECT_GT(Match().GameScore, 0);
 }

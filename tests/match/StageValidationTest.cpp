@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "frame/data/Json.h"
@@ -23,7 +25,9 @@ Stage SoundStage() {
     stage.isUseGravity = true;
     stage.CreateGravity();
     stage.DropDirs[40] = {U, L, List};
-    stage.appearColor = {true, true, false, false, false, false};
+    stage.appearColor = {true, true, true, false, false, false};
+    stage.limit_Move = 20;
+    stage.scoreStar1 = 1000, stage.scoreStar2 = 2000, stage.scoreStar3 = 3000;
     stage.focus = {0, 80};
     stage.missionInfo = {{MissionType::Stele, MissionKind::Stele, 1}};
     for (int quarter = 0; quarter < 4; ++quarter) {
@@ -71,7 +75,7 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"items, cell 0 (x 0, y 0): CondItem_Last", [](Stage& s) { s.items[0] = ItemType::CondItem_Last; }},
         {"colors, cell 80 (x 8, y 8): unknown value 8", [](Stage& s) { s.colors[80] = ColorType{8}; }},
         {"panels, cell 1 (x 1, y 0): unknown value 0", [](Stage& s) { Put(s, 1, {}); }},
-        {"appearColor: fewer than two", [](Stage& s) { s.appearColor[0] = false; }},
+        {"appearColor: fewer than 3", [](Stage& s) { s.appearColor[0] = false; }},
         {"DropDirs, cell 5 (x 5, y 0): has no direction", [](Stage& s) { s.DropDirs[5] = {List}; }},
         {"DropDirs, cell 5 (x 5, y 0): has List more",
          [](Stage& s) {
@@ -116,6 +120,67 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"JewelTreeItem[2]: None", [](Stage& s) { s.JewelTreeItem[2] = ItemType::None; }},
         {"S_Tree_SettingType: the weight table has no row -1",
          [](Stage& s) { s.S_Tree_SettingType = S_TreeSettingType{-1}; }},
+        {"panels, cell 31 (x 4, y 3): holds Ring twice",
+         [](Stage& s) {
+             Put(s, 31, {Ring, 1});
+         }},
+        {"panels, cell 74 (x 2, y 8): holds Warp_In twice",
+         [](Stage& s) {
+             Put(s, 74, {Warp_In, 0, 5});
+         }},
+        {"panels, cell 2 (x 2, y 0): the defence 6 of a Bread_Block is not 1 to 5",
+         [](Stage& s) {
+             Put(s, 2, {Bread_Block, 6});
+         }},
+        {"panels, cell 2 (x 2, y 0): the defence 0 of a Wafer_floor is not 1 to 3",
+         [](Stage& s) { Put(s, 2, {Wafer_floor}); }},
+        {"panels, cell 2 (x 2, y 0): the defence 2147483647 of a Default_Full is not -1 to 2",
+         [](Stage& s) {
+             Put(s, 2, {Default_Full, std::numeric_limits<int>::max()});
+         }},
+        {"panels, cell 2 (x 2, y 0): the defence 5 of a Fixed_Block is not -1 to 0",
+         [](Stage& s) {
+             Put(s, 2, {Fixed_Block, 5});
+         }},
+        {"panels, cell 8 (x 8, y 0): the defence 10 of a Cake_B is not 1 to 9",
+         [](Stage& s) { s.panels[8].listinfo[0].defence = 10; }},
+        {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
+         [](Stage& s) { s.panels[8].listinfo[0].defence = 2; }},
+        {"limit_Move: 0 is not 1 to 99", [](Stage& s) { s.limit_Move = 0; }},
+        {"limit_Move: 100 is not 1 to 99", [](Stage& s) { s.limit_Move = 100; }},
+        {"TimeBomb_FirstCount: 0 is not 1 to 99", [](Stage& s) { s.TimeBomb_FirstCount = 0; }},
+        {"IceCream_Interval: 0 is not 1 to 99", [](Stage& s) { s.IceCream_Interval = 0; }},
+        {"Spiral_Interval: -1 is not 0 to 99", [](Stage& s) { s.Spiral_Interval = -1; }},
+        {"Key_MaxExist: 82 is not 0 to 81", [](Stage& s) { s.Key_MaxExist = 82; }},
+        {"scoreStar1: 0 is not 1 to 2147483647", [](Stage& s) { s.scoreStar1 = 0; }},
+        {"scoreStar3: 1999 is not 2000 to 2147483647", [](Stage& s) { s.scoreStar3 = 1999; }},
+        {"scoreStar3: 4294967296 is not", [](Stage& s) { s.scoreStar3 = std::int64_t{1} << 32; }},
+        {"missionInfo: the stage has no goal",
+         [](Stage& s) {
+             s.missionInfo.clear();
+             for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
+         }},
+        {"missionInfo[1]: Wafer is not a goal of the type OrderN",
+         [](Stage& s) {
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
+         }},
+        {"missionInfo[1].count: 0 is not 1 to 999",
+         [](Stage& s) {
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red});
+         }},
+        {"missionInfo[1].count: -3 is not 1 to 999",
+         [](Stage& s) {
+             s.isBearMission = true, s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, -3});
+         }},
+        {"missionInfo[1]: the goal asks for every Bread_Block on the board, and there is none",
+         [](Stage& s) {
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread, 9});
+         }},
+        {"missionInfo[1]: the goal asks for every TimeBomb on the board",
+         [](Stage& s) {
+             s.isOrderSMission = true, s.missionInfo.push_back({MissionType::OrderS, MissionKind::TimeBomb, 2});
+         }},
+        {"missionInfo[0].count: 2 is not 1", [](Stage& s) { s.missionInfo[0].count = 2; }},
     };
     for (const auto& [fault, change] : cases) {
         Stage stage = SoundStage();

@@ -183,6 +183,10 @@ TEST_F(Programs, AutoplayEndsInAWindowEvenFromTheFirstLaunch) {
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
     stage.appearColor.flip();
+    stage.limit_Move = 20;
+    stage.scoreStar1 = stage.scoreStar2 = stage.scoreStar3 = 1000;
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 10}};
     const std::string sound = folder / "sound.txt";
     const std::string broken = folder / "broken.txt";
     const std::string garbled = folder / "garbled.txt";

@@ -33,7 +33,7 @@ TEST_F(AnalyticsTest, APlayedStageReportsItsEndInOrder) {
     Stage stage = SmallStage();
     stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
     stage.limit_Move = 2;
-    stage.scoreStar2 = 1;
+    stage.scoreStar1 = stage.scoreStar2 = 1;
     stage.scoreStar3 = 1'000'000;
     Start(stage);
     Press({"Pause"});

@@ -11,6 +11,7 @@
 #include "frame/data/Json.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/StageRanges.h"
 #include "match/pieces/Item.h"
 
 namespace playtest {
@@ -33,8 +34,11 @@ PanelData TakeLayer(std::string& text) {
     std::smatch part;
     if (!std::regex_match(text, part, kLayer)) throw std::invalid_argument("cannot read the layer " + text);
 
-    PanelData layer{FromShortName<PanelType>(part[1]), part[2].matched ? std::stoi(part[2]) : 1,
-                    part[6].matched ? std::stoi(part[6]) : 0};
+    const auto type = FromShortName<PanelType>(part[1]);
+    // One hit, or none for a layer that takes no hits.
+    const std::optional<Range> hits = HitsOf(type);
+    const int defence = !hits || hits->Holds(1) ? 1 : hits->least;
+    PanelData layer{type, part[2].matched ? std::stoi(part[2]) : defence, part[6].matched ? std::stoi(part[6]) : 0};
     if (part[3].matched) {
         layer.addData = json::Write(ConveyerBeltInfo{FromShortName<ConveyerBeltType>(part[3]),
                                                      FromShortName<ConveyerBeltDir>(part[4]),

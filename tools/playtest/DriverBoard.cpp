@@ -7,6 +7,7 @@
 #include "frame/windows/WindowManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/StageValidation.h"
 #include "match/pieces/JellyMon.h"
 #include "playtest/Driver.h"
 #include "screens/stage/TutorialManager.h"
@@ -21,6 +22,8 @@ void Driver::StartStage(int stage) {
 }
 
 void Driver::StartStage(const Stage& stage) {
+    // The game would only show its notice; this says what is wrong.
+    ValidateStage(stage, "the stage");
     FinishStartUp();
     GameManager::Instance()->m_GameData.gameAsset.CashItemCover.fill(false);
     MatchManager::Instance()->SetStandInStage(stage);

@@ -59,10 +59,11 @@ TEST_F(LayerTest, AMatchOnALayerHitsTheTopOneButJam) {
              {"R+Wafer+Jam", "+Jam", Wafer, 0},
              {"R+Lolly2", "R+Lolly_Cage", LollyCage, 1},
              {"R+Wafer+Lolly", "R+Wafer_floor", LollyCage, 0},
-             {"R+MagicColor", "+MagicColor", Wafer, 0},
+             {"R+MagicColor", "+MagicColor", MissionKind::None, 999},
          }) {
         SCOPED_TRACE(hit.before);
-        Start(Small({"R " + hit.before + " G R"}, GoalOf(hit.goal)));
+        Start(Small({"R " + hit.before + " G R"},
+                    hit.goal == MissionKind::None ? std::nullopt : std::optional(GoalOf(hit.goal))));
         Play({3, 0}, {2, 0});
         EXPECT_EQ(ShownAt(1, 0), hit.after);
         EXPECT_EQ(GoalsLeft().front(), hit.left);
@@ -98,10 +99,11 @@ TEST_F(LayerTest, IceCreamIsCountedWhileItIsOnTheBoard) {
 
 TEST_F(LayerTest, ARandomColourIsOneInPlay) {
     Stage stage = Small({"+Cracker7 +Cracker7 +Ring7 +Ring7"});
-    stage.appearColor = {false, false, false, false, true, true};
+    stage.appearColor = {false, false, false, true, true, true};
     Start(stage);
     for (int x = 0; x < 4; ++x) {
-        EXPECT_THAT(Cell(x, 0).GetPanel<ColoredPanel>()->m_Color, AnyOf(ColorType::PURPLE, ColorType::ORANGE));
+        EXPECT_THAT(Cell(x, 0).GetPanel<ColoredPanel>()->m_Color,
+                    AnyOf(ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE));
     }
 }
 
@@ -188,7 +190,7 @@ TEST_F(LayerTest, AWarpTakesADirectHitAndKeepsItsDefence) {
         std::vector<bool> answers;
         warp->Brust(nullptr, [&answers](bool hit, Panel*) { answers.push_back(hit); });
         EXPECT_THAT(answers, ElementsAre(true));
-        EXPECT_EQ(warp->Defence, 1);
+        EXPECT_EQ(warp->Defence, -1);
     }
 }
 

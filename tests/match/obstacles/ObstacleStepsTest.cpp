@@ -6,7 +6,14 @@
 
 namespace {
 
-using ObstacleStepsTest = ObstacleTest;
+class ObstacleStepsTest : public ObstacleTest {
+protected:
+    /// With two colours a recoloured piece takes the other one. No stage may have so few, so this follows the start.
+    static void NarrowColoursToRedAndGreen() {
+        Match().m_CSD.appearColor = {true, false, true, false, false, false};
+        Match().m_AppearColor = {ColorType::RED, ColorType::GREEN};
+    }
+};
 
 const MissionInfo kIceCream{MissionType::IceCream, MissionKind::IceCream, 0};
 const MissionInfo kBears{MissionType::Bear, MissionKind::Bear, 5};
@@ -19,7 +26,7 @@ TEST_F(ObstacleStepsTest, IceCreamCoversOnlyPlainPiecesAndAddsToItsGoal) {
     };
     for (const auto& [before, after, goal] : {
              Case{"+IceCream_Block3 R G", "+IceCream_Block3 +IceCream_Block3 G", 6},
-             Case{"+IceCream_Creator3 R G", "+IceCream_Creator3 +IceCream_Block G", 1},
+             Case{"+IceCream_Creator R G", "+IceCream_Creator +IceCream_Block G", 1},
              Case{"R- +IceCream_Block R:Key", "R- +IceCream_Block R:Key", 1},
              Case{"R+Lolly +IceCream_Block R+Jam", "R+Lolly_Cage +IceCream_Block R+Jam", 1},
              Case{"+IceCream_Block R+Conveyer(Start,Left,Right)", "+IceCream_Block R", 1},
@@ -53,9 +60,8 @@ TEST_F(ObstacleStepsTest, IceCreamWaitsItsIntervalWhichAHitStartsAgain) {
 TEST_F(ObstacleStepsTest, ChameleonsAndMagicCellsRecolourAfterASwapOnlyAndMayMakeAMatch) {
     for (const std::string piece : {"R:Chameleon", "R+MagicColor"}) {
         SCOPED_TRACE(piece);
-        Stage stage = Beside({piece + " G G", "# # #", "@+MagicColor _+MagicColor :Donut"});
-        stage.appearColor = {true, false, true, false, false, false};
-        Start(stage);
+        Start(Beside({piece + " G G", "# # #", "@+MagicColor _+MagicColor :Donut"}));
+        NarrowColoursToRedAndGreen();
         Hammer(2, 2);
         EXPECT_EQ(Cell(0, 0).m_item->m_Color, ColorType::RED);
         Idle();
@@ -214,9 +220,9 @@ TEST_F(ObstacleStepsTest, ALateBurstAtAnyMomentLosesNoPieceAndLetsEveryObstacleA
     for (int frames = 0; frames < 150; frames += 7) {
         SCOPED_TRACE(frames);
         Stage stage = Beside(rows, {kBears, kIceCream});
-        stage.appearColor = {true, false, true, false, false, false};
         stage.Bear_MaxExist = 2;
         Start(stage);
+        NarrowColoursToRedAndGreen();
         SwapIdly();
         RunTo(StepType::ConveyerBelt);
         game.Frames(frames);
