@@ -122,13 +122,12 @@ Node& TutorialManager::AddMask(Vec2 corner, Vec2 size) {
 }
 
 void TutorialManager::PassTapsOn(Node& mask, Node& target) {
-    // The dim takes every tap, so the hole stands in for the button below it.
+    // The dim takes every tap, so the hole stands in for the button below it. The tap only does what the button does:
+    // a booster chosen here is still to be used on a cell, so the page stays up until its own Next.
     mask.SetName(target.Name());
     Button& standIn = *mask.Get<Button>();
     standIn.SetInteractable(true);
-    standIn.onClick = [this, &target] {
-        if (m_isTurningPage) return;
-        Tutorial_End();
+    standIn.onClick = [&target] {
         if (const Button* button = target.Get<Button>()) button->onClick();
     };
 }

@@ -55,6 +55,7 @@ protected:
             game.Tap(4, 3);
             game.Settle();
             ASSERT_THAT(Hud().m_cashUseCnt, testing::Contains(1));
+            Choose("Next");
         } else {
             Choose("Next");
         }
@@ -196,6 +197,46 @@ TEST_F(TutorialTest, NoPageOutlivesItsStage) {
     ASSERT_TRUE(game.RunUntil([] { return Match().m_MatchState == MatchState::BonusTime; }));
     game.Frames(1);
     EXPECT_EQ(Page(), -1);
+}
+
+TEST_F(TutorialTest, ABoosterLessonLetsItsBoosterBeChosenAndUsedAndWaitsForNext) {
+    using CashItem = UI_ThreeMatch::CashItem;
+    constexpr int kLessonStages[] = {8, 14, 19};
+    for (int booster = 0; booster < 3; ++booster) {
+        SCOPED_TRACE(testing::Message() << "stage " << kLessonStages[booster]);
+        game.StartStage(kLessonStages[booster]);
+        const std::string button = "C_Item" + std::to_string(booster + 1);
+        const int stock = Assets().GetItemCount(booster);
+        const int moves = MovesLeft();
+
+        // The hole passes both the choice and calling it off, and the page stays through either.
+        for (const auto chosen : {static_cast<CashItem>(booster), CashItem::None, static_cast<CashItem>(booster)}) {
+            game.Press(button);
+            game.Settle();
+            ASSERT_EQ(Page(), 0);
+            ASSERT_EQ(Hud().SelectCashItem, chosen);
+            EXPECT_THAT(game.Buttons(), ElementsAre(button, "Next"));
+        }
+
+        const Rows before = Picture();
+        game.Tap(4, 3);
+        game.Settle();
+        EXPECT_EQ(Page(), 0) << "the page waits for its own button";
+        EXPECT_EQ(Hud().SelectCashItem, CashItem::None);
+        EXPECT_EQ(Hud().m_cashUseCnt[booster], 1);
+        EXPECT_NE(Picture(), before);
+        EXPECT_EQ(MovesLeft(), moves);
+        EXPECT_EQ(GameData::LoadData()->gameAsset.MyItemCnt[booster], stock - 1);
+
+        Choose("Next");
+        EXPECT_EQ(Page(), -1);
+        EXPECT_FALSE(GameData::LoadData()->gameAsset.CashItemCover[booster]);
+        EXPECT_EQ(Hud().m_cashItemLabels[booster]->GetText(), std::to_string(stock - 1));
+        EXPECT_THAT(game.Buttons(), testing::IsSupersetOf({"Pause", button.c_str()}));
+        SwapAny();
+        game.Settle();
+        EXPECT_EQ(MovesLeft(), moves - 1);
+    }
 }
 
 TEST_F(TutorialTest, EachBoosterIsUnlockedForGoodAtItsStage) {
