@@ -52,7 +52,8 @@ TEST_F(GameServicesTest, ProgressSavedInOneInstallationLoadsInAnother) {
     const std::string progress = json::Write(Saved());
     EXPECT_EQ(UseCloud("Save"), Wording(192));
     const std::string snapshot = platform::ReadFile(SnapshotFile()).value();
-    EXPECT_THAT(snapshot, HasSubstr(R"("BestScore":0}},"stageSaveDatas":[{"m_stageIdx":1,)"));
+    // The game as it is stored, its stage records and all, and then those records once more.
+    EXPECT_THAT(snapshot, HasSubstr(R"({"gameData":)" + progress + R"(,"stageSaveDatas":[{"m_stageIdx":1,)"));
 
     Reinstall();
     ASSERT_EQ(Saved().gameInfo.currentStage, 1);

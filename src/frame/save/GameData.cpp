@@ -59,12 +59,14 @@ std::string GameData::StageKey(int stage) {
     return std::string(sd_key) + std::to_string(stage);
 }
 
-GameDataSave::GameDataSave(const GameData& data) : gameData(Game{data}) {
+GameDataSave::GameDataSave(const GameData& data) : gameData(data) {
     for (const auto& entry : data.stageSaveDatas) stageSaveDatas.push_back(entry.second);
 }
 
 bool GameDataSave::SavePlayerPrefs() {
     if (!gameData) return false;
+    // A record inside the tree is known by its stage number there, as on loading, whatever it says of itself.
+    for (auto& [stage, record] : gameData->stageSaveDatas) record.m_stageIdx = stage;
     gameData->Store();
     for (const StageSaveData& record : stageSaveDatas) record.Store();
     SecurityPlayerPrefs::Save();
@@ -103,15 +105,11 @@ void GameAchivenment::MapFields(json::Mapper& map) {
     map("BestScore", BestScore);
 }
 
-void GameData::MapOwnFields(json::Mapper& map) {
+void GameData::MapFields(json::Mapper& map) {
     map("gameInfo", gameInfo);
     map("gameAsset", gameAsset);
     map("gameOption", gameOption);
     map("gameAchivenment", gameAchivenment);
-}
-
-void GameData::MapFields(json::Mapper& map) {
-    MapOwnFields(map);
     map("stageSaveDatas", stageSaveDatas);
 }
 

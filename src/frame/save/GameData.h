@@ -109,25 +109,17 @@ public:
 
     void MapFields(json::Mapper& map);
 
-protected:
-    /// All but the stage records.
-    void MapOwnFields(json::Mapper& map);
-
 private:
     std::map<int, StageSaveData> m_lastStored;  ///< Each record as this tree last read or wrote it.
 };
 
-/// The content of the cloud snapshot: the saved game and its stage records.
+/// The content of the cloud snapshot: the saved game as it is stored, with the stage records that it holds, and those
+/// records once more beside it. A snapshot of older versions has its records beside the game only.
 struct GameDataSave {
-    /// The saved game without its stage records, which travel beside it.
-    struct Game : GameData {
-        void MapFields(json::Mapper& map) { MapOwnFields(map); }
-    };
-
     GameDataSave() = default;
     explicit GameDataSave(const GameData& data);
 
-    std::optional<Game> gameData;
+    std::optional<GameData> gameData;
     std::vector<StageSaveData> stageSaveDatas;
 
     /// Makes this the stored game, in one write. False, with nothing stored, for a snapshot that holds no game.

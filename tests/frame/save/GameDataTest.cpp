@@ -146,6 +146,51 @@ TEST_F(SavedGame, ASnapshotReplacesNewerProgress) {
     EXPECT_EQ(loaded.SSD_GetData(2).m_bestScore, 0);
 }
 
+TEST_F(SavedGame, ASnapshotHoldsTheGameAsStoredAndItsRecordsBesideIt) {
+    GameData game;
+    game.gameInfo.currentStage = 4;
+    game.SSD_GetData(2).SetBestScore(200, false);
+    game.SSD_GetData(3).SetFailCount(true, false);
+    game.SaveData();
+    EXPECT_EQ(json::Write(GameDataSave(game)), R"({"gameData":)" + SecurityPlayerPrefs::GetString("GameData") +
+                                                   R"(,"stageSaveDatas":[)" + SecurityPlayerPrefs::GetString("SSD_2") +
+                                                   "," + SecurityPlayerPrefs::GetString("SSD_3") + "]}");
+}
+
+TEST_F(SavedGame, SnapshotsOfEarlierVersionsAndOfOtherWritersStillRestore) {
+    const std::string_view snapshots[] = {
+        // Earlier versions wrote the game without its records, which stood only beside it.
+        R"({"gameData":{"gameInfo":{"currentStage":5},"gameAsset":{"MyGold":70,"MyStar":2,"MyReservesGold":200,)"
+        R"("ExchangesStar":0,"MyItemCnt":[2,2,2],"CashItemCover":[true,true,true],"FreeRewardnowindex":0,)"
+        R"("Animal":[2,0,0,0,0,0,0],"AnimalSkin":[0,0,0,0,0,0,0]},"gameOption":{"GamePlayFirst":false,)"
+        R"("AdsFree":false,"RateRecodeChk":false,"Bg_Snd":true,"Effect_Snd":true},"gameAchivenment":)"
+        R"({"ClearStageIndex":0,"StarIndex":0,"ComboIndex":0,"ClearPointIndex":0,"BestScore":3000}},)"
+        R"("stageSaveDatas":[{"m_stageIdx":3,"m_bestScore":3000,"m_bestStartCnt":2,"m_failCnt":0,)"
+        R"("m_totalPlayCnt":1,"m_totalClearCnt":1,"m_totalFailCnt":0}]})",
+        // The records inside the game alone, known by their keys.
+        R"({"gameData":{"gameInfo":{"currentStage":5},"gameAsset":{"MyGold":70},)"
+        R"("stageSaveDatas":{"3":{"m_bestScore":3000,"m_bestStartCnt":2}}}})",
+    };
+    for (const std::string_view snapshot : snapshots) {
+        SecurityPlayerPrefs::DeleteAll();
+        GameData local;
+        local.gameInfo.currentStage = 9;
+        local.SSD_GetData(3).SetBestScore(100, false);
+        local.SSD_GetData(8).SetBestScore(800, false);
+        local.SaveData();
+
+        ASSERT_TRUE(json::Read<GameDataSave>(snapshot).SavePlayerPrefs()) << snapshot;
+        GameData loaded = Relaunch().value();
+        EXPECT_EQ(loaded.gameInfo.currentStage, 5) << snapshot;
+        EXPECT_EQ(loaded.gameAsset.MyGold, 70) << snapshot;
+        const StageSaveData& restored = loaded.SSD_GetData(3);
+        EXPECT_EQ(restored.m_stageIdx, 3) << snapshot;
+        EXPECT_EQ(restored.m_bestScore, 3000) << snapshot;
+        EXPECT_EQ(restored.m_bestStartCnt, 2) << snapshot;
+        EXPECT_EQ(loaded.SSD_GetData(8).m_bestScore, 800) << snapshot;
+    }
+}
+
 TEST_F(SavedGame, BalancesKeepTheirFloorsAndCaps) {
     assets.AddCoin(300, false);
     assets.SubCoin(500, false);
