@@ -18,7 +18,6 @@ constexpr int kLevelText = 39;
 constexpr int kOutOfMovesText = 44;
 constexpr int kGiveUpText = 45;
 constexpr int kTimeBombText = 47;
-constexpr int kFreeText = 1320;
 
 /// The price of this continue holds for all later ones.
 constexpr int kDearestContinue = 3;
@@ -46,8 +45,8 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
     m_infoTxt->SetText(texts.GetLocalizeText(isForBombs ? kTimeBombText : kOutOfMovesText));
     m_keepPlay->SetText(texts.GetLocalizeText(kPlayOnText));
     m_Endgame->SetText(texts.GetLocalizeText(kGiveUpText));
-    m_continueGoldLabel->SetText(IsFreeStage() ? texts.GetLocalizeText(kFreeText)
-                                               : WithThousandsSeparators(m_continueGold));
+    // "FREE" reads the same in every language.
+    m_continueGoldLabel->SetText(IsFreeStage() ? "FREE" : WithThousandsSeparators(m_continueGold));
     for (int i = 0; i < std::ssize(m_continueList); ++i)
         m_continueList[i]->SetActive(i == static_cast<int>(continueType));
     ShowBadges();

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "frame/GameManager.h"
 #include "frame/Numbers.h"
-#include "frame/data/TableDataManager.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/time/TimeManager.h"
 #include "frame/widgets/PropertyTweens.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr int kLevelNumberText = 1032;
 constexpr float kPanelHeight = 550;
 
 constexpr std::array kStarCoins{PlayerAssetManager::RESULT_StAR_COIN1, PlayerAssetManager::RESULT_StAR_COIN2,
@@ -45,7 +43,7 @@ void GameResultWindow::OnInit() {
     const int stage = stages.NowPlayStage;
     m_nextLevelClick = false;
     m_adItemCoolLabel->GetNode().SetActive(false);
-    m_titleTxt->SetText(TableDataManager::Instance()->GetLocalizeText(kLevelNumberText, std::to_string(stage)));
+    m_titleTxt->SetText("Level " + std::to_string(stage));  // the same in every language
     ResetPresentation();
 
     RecordResult();

@@ -1,3 +1,4 @@
+#include "frame/data/TableDataManager.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "screens/stage/GameResultWindow.h"
 #include "services/AdManager.h"
@@ -101,6 +102,17 @@ TEST_F(ResultWindowTest, TheStarExchangeChargesOnce) {
     EXPECT_THAT(game.Windows(), ElementsAre("game_result_window"));
     EXPECT_EQ(TextOf("Exchange"), "16/7");
     EXPECT_EQ(Boosters(), boosters + 2);
+}
+
+TEST_F(ResultWindowTest, TheLevelTitleAndTheFreePriceAreNotTranslated) {
+    ArriveAt(20);
+    TableDataManager::Instance()->CurrentLanguage(TableDataManager::Language::FR);
+    WinAndWatch(1);
+    EXPECT_EQ(TextOf("Title"), "Level 20");
+    Press({"Replay"});
+    Lose();
+    EXPECT_EQ(TextOf("Price"), "FREE");
+    EXPECT_EQ(TextOf("GiveUp"), "Abandonner");  // the rest of the window is in French
 }
 
 TEST_F(ContinueWindowTest, FromStage21ItTakesAVideoAndThenCoins) {
