@@ -141,7 +141,8 @@ private:
     /// Something heavy lands on the cell.
     void Impact(const Board& cell);
     void Blink(const Item* item, float seconds);
-    /// A bolt of lightning from where `start` is now to where `end` is now.
+    /// A bolt of lightning from where `start` is now to where `end` is now. It goes from sight when `onLanded` runs,
+    /// so that must not be empty.
     void Bolt(Node& start, Node& end, float seconds, Action onLanded);
     /// Draws a piece in front of the others.
     static void MoveForward(Item& item, float distance);

@@ -45,7 +45,7 @@ Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/) {
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!CanStrike(*cell, color)) continue;
         cell->Brust(false, 0, true, false);
-        Bolt(board->GetNode(), cell->GetNode(), 0.4f, {});
+        Bolt(board->GetNode(), cell->GetNode(), 0.4f, [] {});
         if (board->IsJamBoard) cell->JamPanelCreate(0.1f);
     }
     SoundManager::Instance()->PlayEffect("lightning");

@@ -35,7 +35,7 @@ void AbilityManager::StartCombineEffect(Item* itemA, Item* itemB, float size, fl
     }
     for (int i = 0; i < effectCount; ++i) {
         m_EffectMgr->GetRainbowConvertEffect()->SetInfo(itemA->GetNode(), itemB->GetNode(), 0.7f, kBoltRange,
-                                                        RainbowConvertEffect::Follow_Object, {});
+                                                        RainbowConvertEffect::Follow_Object, [] {});
     }
     SoundManager::Instance()->PlayEffect("electricity");
 }

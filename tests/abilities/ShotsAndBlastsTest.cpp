@@ -1,6 +1,10 @@
+#include <map>
+
 #include "abilities/AbilityManager.h"
 #include "abilities/Shares.h"
 #include "abilities/StillBoard.h"
+#include "abilities/effects/RainbowConvertEffect.h"
+#include "engine/effects/LineRenderer.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "match/layers/CakePanel.h"
 
@@ -10,13 +14,27 @@ class ShotsAndBlastsTest : public StillBoardTest {
 protected:
     static AbilityManager& Abilities() { return *AbilityManager::Instance(); }
 
-    /// Through the display, as a player does.
-    void UseBooster(int index, Point at) {
+    /// Through the display, as a player does. Returns when the booster's scene has begun.
+    void TapWithBooster(int index, Point at) {
         PlayerAssetManager::Instance()->AddItem(index, 1);
         game.Press("C_Item" + std::to_string(index + 1));
         game.Tap(at.x, at.y);
+    }
+
+    void UseBooster(int index, Point at) {
+        TapWithBooster(index, at);
         SecondsUntil([] { return Match().m_StepType == StepType::Matching; });
         ExpectReleased();
+    }
+
+    /// The copies of an effect that are out of their pool.
+    template <class T>
+    static std::vector<T*> Playing() {
+        std::vector<T*> playing;
+        Match().m_gameField->ForEachNode([&playing](Node& node) {
+            if (T* effect = node.Get<T>(); effect && node.IsActiveInHierarchy()) playing.push_back(effect);
+        });
+        return playing;
     }
 };
 
@@ -121,6 +139,46 @@ TEST_F(ShotsAndBlastsTest, AHammerOnARingLeavesALinePiece) {
     EXPECT_THAT(Picture(), testing::AnyOf(Rows{"G- R* B*"}, Rows{"G| R* B*"}));
     EXPECT_FALSE(Cell(0, 0).IsRingBoard);
     EXPECT_THAT(Board::ListRingPanel, testing::IsEmpty());
+}
+
+TEST_F(ShotsAndBlastsTest, EveryBoltIsGoneWhenItsTimeIsUp) {
+    struct Case {
+        ItemType accepting;  ///< `None`: the colour thunder.
+        ItemType partner;
+        double seconds;  ///< How long each of its bolts is drawn.
+    };
+    for (const auto& [accepting, partner, seconds] : {Case{ItemType::None, ItemType::None, 0.4},
+                                                      {ItemType::Rainbow, ItemType::Rainbow, 0.7},
+                                                      {ItemType::Butterfly, ItemType::Butterfly, 0.7},
+                                                      {ItemType::Rainbow, ItemType::Normal, 0.8},
+                                                      {ItemType::Rainbow, ItemType::Line_X, 0.4}}) {
+        SCOPED_TRACE(EnumName(accepting) + std::string(" + ") + EnumName(partner));
+        StartStill();
+        for (const Point red : {Point{0, 7}, {4, 8}, {8, 6}}) Put(red, ItemType::Normal);
+        if (accepting == ItemType::None) {
+            TapWithBooster(2, {0, 7});
+        } else {
+            Put({4, 3}, accepting);
+            Put({4, 4}, partner);
+            Combine({4, 3}, {4, 4});
+        }
+
+        // The steps for which each copy has drawn its bolt without a break.
+        std::map<const RainbowConvertEffect*, int> drawn;
+        int longest = 0;
+        for (int step = 0; step < 4 * engine::kStepsPerSecond; ++step, game.Frames(1)) {
+            std::map<const RainbowConvertEffect*, int> still;
+            for (const RainbowConvertEffect* bolt : Playing<RainbowConvertEffect>()) {
+                if (!bolt->LineRenderer->Points().empty()) longest = std::max(longest, still[bolt] = drawn[bolt] + 1);
+            }
+            drawn = std::move(still);
+        }
+        // Its time, and then the step in which the completion comes and the one in which it is seen.
+        const long steps = std::lround(seconds * engine::kStepsPerSecond);
+        EXPECT_GE(longest, steps);
+        EXPECT_LE(longest, steps + 2);
+        ExpectReleased();
+    }
 }
 
 TEST(SharesTest, BoltsAndHopsAreDealtOutEvenlyWithTheRestLast) {

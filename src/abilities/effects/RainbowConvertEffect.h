@@ -25,8 +25,9 @@ public:
     float Vibration = 0;
     float Duration = 0.05f;  ///< Seconds between two redraws.
 
-    /// `range` is the largest bend. `onComplete` may be empty; it runs in the first step after `time` has run out,
-    /// even if a node has gone by then.
+    /// `range` is the largest bend. `onComplete` runs in the first step after `time` has run out, even if a node has
+    /// gone by then, and the bolt vanishes with it. It may be empty, which leaves the last bolt drawn until the copy
+    /// goes back to its pool.
     void SetInfo(Node& start, Node& end, float time, float range, int options, Action onComplete);
 
     void OnUpdate() override;
