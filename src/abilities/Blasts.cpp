@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
@@ -16,8 +15,6 @@ using enum SQR_DIR;
 namespace {
 
 constexpr float kBonusEffectSize = 0.8f;
-/// The bonus cross's beams end just beyond the diagonal neighbours, which are all that it hits.
-constexpr float kBonusCrossReach = 1.25f * MatchDefine::BoardWidth * std::numbers::sqrt2_v<float>;
 constexpr int kCakeRings = 7;  // enough to reach every edge from anywhere
 
 /// The cells at that distance straight above, below, left and right.
@@ -55,8 +52,7 @@ Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, boo
 }
 
 void AbilityManager::Ability_BonusCross(Board* board, Action complete) {
-    m_EffectMgr->GetTwinLineEffect()->ShortLineCEffect(board->GetBoardPos(), PieceColor(*board), kBonusEffectSize,
-                                                       kBonusCrossReach);
+    m_EffectMgr->GetTwinLineEffect()->LineCEffect(board->GetBoardPos(), PieceColor(*board), kBonusEffectSize);
     SoundManager::Instance()->PlayEffect("line");
     for (const SQR_DIR dir : {TOPLEFT, TOPRIGHT, BOTTOMLEFT, BOTTOMRIGHT}) {
         BurstCell(*board);

@@ -1,9 +1,11 @@
 #include <map>
+#include <numbers>
 
 #include "abilities/AbilityManager.h"
 #include "abilities/Shares.h"
 #include "abilities/StillBoard.h"
 #include "abilities/effects/RainbowConvertEffect.h"
+#include "abilities/effects/TwinLineEffect.h"
 #include "engine/effects/LineRenderer.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "match/layers/CakePanel.h"
@@ -100,6 +102,29 @@ TEST_F(ShotsAndBlastsTest, AJellyMonsterLandsWhenItsCellIsClearAndLeavesNothingP
         SecondsUntil([] { return !Match().SpecialEffect; });
         ExpectReleased();
         EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(ShotsAndBlastsTest, TheBonusCrossDrawsBothDiagonalsAcrossTheBoard) {
+    StartStill();
+    Put({4, 4}, ItemType::BonusCross);
+    Burst({4, 4});
+    const std::vector<TwinLineEffect*> beams = Playing<TwinLineEffect>();
+    ASSERT_EQ(beams.size(), 1);
+    const Vec2 centre = Cell(4, 4).GetBoardPos();
+
+    game.Frames(30);  // half of the flight, when the heads have come sin(45°) of their way, easing out
+    for (int line = 0; line < 4; ++line) {
+        const TwinLineEffect::LineObject& beam = beams[0]->lineObjects[line];
+        ASSERT_EQ(beam.lineObject->IsActive(), line >= 2) << line;
+        if (line < 2) continue;
+        for (const SpriteRenderer* head : beam.Heads()) {
+            const Vec2 away = Vec2(head->GetNode().Position()) - centre;
+            EXPECT_NEAR(glm::length(away), beams[0]->move_amount * std::numbers::sqrt2_v<float> / 2, 0.1);
+            EXPECT_NEAR(std::abs(away.x), std::abs(away.y), 0.01) << "along a diagonal";
+            EXPECT_FLOAT_EQ(head->GetNode().LocalScale().x, 0.8f);
+            EXPECT_EQ(head->GetSprite()->name, "beam_head_red");
+        }
     }
 }
 

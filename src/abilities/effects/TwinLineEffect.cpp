@@ -1,8 +1,5 @@
 #include "abilities/effects/TwinLineEffect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "abilities/effects/ColorSprites.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/effects/TrailRenderer.h"
@@ -15,12 +12,9 @@ constexpr float kSecondsBeforeReturn = 0.5f;
 
 }  // namespace
 
-void TwinLineEffect::Fire(std::span<const LineObject> beams, Vec3 pos, ColorType color, float size, float reach) {
+void TwinLineEffect::Fire(std::span<const LineObject> beams, Vec3 pos, ColorType color, float size) {
     GetNode().SetPosition({pos.x, pos.y, kDepth});
     color = AnyColorForNone(color);
-    // A short flight takes less time, though not in proportion, so that its heads do not dart off and stop.
-    const float distance = reach > 0 ? std::min(reach, move_amount) : move_amount;
-    const float seconds = scale_time * std::sqrt(distance / move_amount);
 
     const Tween flight = tween::Sequence(GetNode());
     for (const LineObject& beam : beams) {
@@ -31,12 +25,12 @@ void TwinLineEffect::Fire(std::span<const LineObject> beams, Vec3 pos, ColorType
         beam.lineObject->SetActive(true);
         ActiveTrail(beam, true);
 
-        flight.Insert(0, tween::LocalMoveY(beam.alpha->GetNode(), distance, seconds).SetEase(Ease::OutSine));
-        flight.Insert(0, tween::LocalMoveY(beam.beta->GetNode(), -distance, seconds).SetEase(Ease::OutSine));
+        flight.Insert(0, tween::LocalMoveY(beam.alpha->GetNode(), move_amount, scale_time).SetEase(Ease::OutSine));
+        flight.Insert(0, tween::LocalMoveY(beam.beta->GetNode(), -move_amount, scale_time).SetEase(Ease::OutSine));
         if (scale_out <= 0) continue;
         const auto fade = [&beam](float alpha) { SetColorAlpha(beam, alpha); };
-        flight.Insert((1 - scale_out) * seconds,
-                      tween::Value(GetNode(), 1.f, 0.f, seconds * scale_out, fade).SetEase(Ease::OutQuart));
+        flight.Insert((1 - scale_out) * scale_time,
+                      tween::Value(GetNode(), 1.f, 0.f, scale_time * scale_out, fade).SetEase(Ease::OutQuart));
     }
     flight.OnComplete([this] {
         HideAll();

@@ -37,16 +37,11 @@ public:
     void LineXEffect(Vec3 pos, ColorType color, float size) { Fire({&lineObjects[0], 1}, pos, color, size); }
     void LineYEffect(Vec3 pos, ColorType color, float size) { Fire({&lineObjects[1], 1}, pos, color, size); }
     void LineCEffect(Vec3 pos, ColorType color, float size) { Fire({&lineObjects[2], 2}, pos, color, size); }
-    /// Both diagonals, for a piece that reaches only `reach` world units: the heads stop there, and sooner.
-    void ShortLineCEffect(Vec3 pos, ColorType color, float size, float reach) {
-        Fire({&lineObjects[2], 2}, pos, color, size, reach);
-    }
 
     void OnEnable() override { HideAll(); }
 
 private:
-    /// `reach` 0 is the whole `move_amount`.
-    void Fire(std::span<const LineObject> beams, Vec3 pos, ColorType color, float size, float reach = 0);
+    void Fire(std::span<const LineObject> beams, Vec3 pos, ColorType color, float size);
     void HideAll();
 
     static void IniPosition(const LineObject& obj);

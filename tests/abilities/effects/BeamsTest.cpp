@@ -43,17 +43,6 @@ TEST_F(BeamsTest, HeadsFlyApartAlongTheirLineWhileTheTrailsFade) {
     }
 }
 
-TEST_F(BeamsTest, AShortBeamEndsAtItsReach) {
-    TwinLineEffect& effect = *effects.GetTwinLineEffect();
-    const TwinLineEffect::LineObject& beam = effect.lineObjects[3];
-    effect.ShortLineCEffect({1, 2, 0}, ColorType::RED, 0.8f, 1.6f);
-    game.Frames(23);  // of 24
-    EXPECT_NEAR(glm::distance(Vec2(beam.alpha->GetNode().Position()), Vec2(1, 2)), 1.6, 0.01);
-    EXPECT_TRUE(effect.lineObjects[2].lineObject->IsActive());
-    game.Frames(2);
-    EXPECT_FALSE(beam.lineObject->IsActive());
-}
-
 TEST_F(BeamsTest, ABeamThatWasCutShortDoesNotShowInTheNextUse) {
     TwinLineEffect& effect = *effects.GetTwinLineEffect();
     effect.LineXEffect(Vec3(0), ColorType::None, 1);
