@@ -156,20 +156,21 @@ bool EditorManager::ReportFaults(const std::string& news) {
     std::vector<std::string> faults = FindStageFaults(CSD, fmt::format("{}.txt", m_Stage));
     for (const std::string& fault : faults) platform::Log(fault);
     if (!faults.empty()) {
-        Report(fmt::format("{}, but it cannot be played: {}", news, Shown(std::move(faults), "fault.", "faults.")),
-               true);
+        const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
+        Report(
+            fmt::format("{}, but it cannot be played: {}{}", news, Shown(std::move(faults), "fault.", "faults."),
+                        isBare ? "\nIt has no goals or moves yet. Set them in the file, then save or test-play." : ""),
+            true);
         return false;
     }
     // They can be played, so they do not stop a test play, but they are hardly ever meant.
     const std::vector<std::string> offBoard = FindOffBoardContent(CSD);
     for (const std::string& cell : offBoard) platform::Log(fmt::format("{}.txt: off the board, {}", m_Stage, cell));
-    const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
     std::string text = news;
     if (!offBoard.empty()) {
         text += "\n" + Shown(offBoard, "cell off the board holds something. Paint a floor or a hole on it:",
                              "cells off the board hold something. Paint a floor or a hole on them:");
     }
-    if (isBare) text += "\nIt has no goals or moves yet. Set them in the file, then save or test-play.";
     Report(text, !offBoard.empty());
     return true;
 }
