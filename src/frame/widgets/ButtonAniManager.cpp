@@ -3,19 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "frame/GameManager.h"
 
-namespace {
-
-constexpr std::string_view kPress = "BUTTON_PRESS";
-constexpr std::string_view kPop = "BUTTON_POP";
-constexpr std::string_view kDisplay = "BUTTON_DISPLAY";
-
-}  // namespace
-
 void ButtonAniManager::OnCreate() {
     m_animator = GetNode().Get<Animator>();
 }
 
 void ButtonAniManager::Init() {
+    if (!m_animator) return;
     if (m_animator->GetBool(kPress)) SetPressAniEnd();
     if (default_ani) {
         m_animator->Play("Button");
@@ -33,25 +26,26 @@ void ButtonAniManager::special_ani(bool value) {
 }
 
 void ButtonAniManager::SetPressAni() {
+    if (!m_animator) return;
     m_animator->SetBool(kPress, true);
     m_animator->Play("Button_press");
 }
 
 void ButtonAniManager::SetPressAniEnd() {
-    m_animator->SetBool(kPress, false);
+    if (m_animator) m_animator->SetBool(kPress, false);
 }
 
 void ButtonAniManager::ButtonDisplayEnd() {
-    m_animator->SetBool(kDisplay, false);
+    if (m_animator) m_animator->SetBool(kDisplay, false);
 }
 
 void ButtonAniManager::EndButtonPop() {
-    m_animator->SetBool(kPop, false);
+    if (m_animator) m_animator->SetBool(kPop, false);
     button_pop = false;
     default_ani = !m_special_ani;
     Init();
 }
 
 void ScaleAni::SetScaling(bool scaling) {
-    GetNode().Get<Animator>()->SetBool("SCALE_CHK", scaling);
+    if (auto* animator = GetNode().Get<Animator>()) animator->SetBool(kScaling, scaling);
 }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/widgets/ButtonAniManager.h"
 #include "frame/widgets/ButtonControl.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "frame/widgets/SpriteAnimation.h"
@@ -48,6 +50,73 @@ TEST_F(WidgetsTest, AGreyedButtonGetsBackTheColoursOfTheFirstCall) {
     EXPECT_EQ(icon.GetColor(), Color::Hex(0x757575));
     control.BtnDisableSet(true);
     EXPECT_EQ(icon.GetColor(), Color::Hex(0xff0000));
+}
+
+/// The states that a button's animator may be told to play, each half a second long.
+Animator& AddButtonStates(Node& node) {
+    auto& animator = node.Add<Animator>();
+    for (const char* state : {"Rest", "Button", "Button_Special", "Button_Display", "Button_press"}) {
+        animator.AddState({.name = state, .length = 0.5f});
+    }
+    return animator;
+}
+
+TEST_F(WidgetsTest, TheButtonAnimationPlaysWhatItsFlagsAskFor) {
+    struct Case {
+        bool isDefault, isSpecial, displays;
+        const char* state;
+    };
+    for (const auto& [isDefault, isSpecial, displays, state] : {Case{false, false, false, "Rest"},
+                                                                {true, true, false, "Button"},
+                                                                {false, true, false, "Button_Special"},
+                                                                {true, false, true, "Button_Display"}}) {
+        Node& button = Canvas().AddChild("button").SetActive(false);
+        const Animator& animator = AddButtonStates(button);
+        auto& manager = button.Add<ButtonAniManager>();
+        manager.default_ani = isDefault;
+        manager.m_special_ani = isSpecial;
+        manager.button_diplay = displays;
+        button.SetActive(true);
+        EXPECT_EQ(animator.StateName(), state);
+        button.SetActive(false).SetActive(true);
+        EXPECT_EQ(animator.StateName(), state) << "after being shown again";
+    }
+}
+
+TEST_F(WidgetsTest, LeavingTheSpecialIdlePressesAndTheEndOfAPopChoosesTheIdle) {
+    Animator& animator = AddButtonStates(node);
+    auto& manager = node.Add<ButtonAniManager>();
+    manager.special_ani(true);
+    EXPECT_EQ(animator.StateName(), "Button_Special");
+    manager.special_ani(false);
+    EXPECT_EQ(animator.StateName(), "Button_press");
+    EXPECT_FALSE(animator.GetBool(ButtonAniManager::kPress)) << "the idle has been chosen again";
+
+    for (const bool isSpecial : {true, false}) {
+        manager.button_pop = true;
+        manager.m_special_ani = isSpecial;
+        animator.SetBool(ButtonAniManager::kPop, true);
+        manager.EndButtonPop();
+        EXPECT_EQ(animator.StateName(), isSpecial ? "Button_Special" : "Button");
+        EXPECT_FALSE(animator.GetBool(ButtonAniManager::kPop));
+        EXPECT_FALSE(manager.button_pop) << "a button pops once";
+        EXPECT_EQ(manager.default_ani, !isSpecial);
+    }
+}
+
+TEST_F(WidgetsTest, ButtonAnimationHooksWithoutAnAnimatorKeepOnlyTheirFlags) {
+    auto& manager = node.Add<ButtonAniManager>();
+    auto& scaling = node.Add<ScaleAni>();
+    manager.button_pop = true;
+    manager.special_ani(true);
+    manager.special_ani(false);
+    manager.ButtonDisplayEnd();
+    manager.EndButtonPop();
+    scaling.ScaleAnichk();
+    scaling.Scaleidlechk();
+    node.SetActive(false).SetActive(true);
+    EXPECT_FALSE(manager.button_pop);
+    EXPECT_TRUE(manager.default_ani);
 }
 
 TEST_F(WidgetsTest, APulseWaitsWhileHiddenSurvivesThePoolAndResetsToTheOldScale) {
