@@ -18,7 +18,8 @@ public:
     Color m_disableTextEffectColor = Color::Hex(0x757575);
 
     void Init();
-    /// False greys the button and everything on it; true brings back the colours that the first call found.
+    /// False greys the button and what is shown on it, leaving hidden children as they are; true gives what the first
+    /// call found, and whatever has been greyed since, back the colour that it had then.
     void BtnDisableSet(bool b);
 
     void OnEnable() override { Init(); }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/widgets/ButtonAniManager.h"
@@ -50,6 +51,33 @@ TEST_F(WidgetsTest, AGreyedButtonGetsBackTheColoursOfTheFirstCall) {
     EXPECT_EQ(icon.GetColor(), Color::Hex(0x757575));
     control.BtnDisableSet(true);
     EXPECT_EQ(icon.GetColor(), Color::Hex(0xff0000));
+}
+
+TEST_F(WidgetsTest, AGreyedButtonLeavesHiddenChildrenAloneAndGivesBackAllThatItGreyed) {
+    constexpr Color kGrey = Color::Hex(0x757575);
+    node.Add<Button>();
+    auto& control = node.Add<ButtonControl>();
+    auto& face = node.AddChild("face").Add<Image>();
+    Node& later = node.AddChild("later").SetActive(false);
+    auto& badge = later.Add<Image>();
+    auto& count = later.AddChild("count").Add<Text>("3");
+    face.SetColor(Color::Hex(0xff0000));
+    badge.SetColor(Color::Hex(0x0000ff));
+    count.SetColor(Color::Hex(0xffff00));
+    count.SetOutlineColor(Color::Hex(0x00ff00));
+    const auto colours = [&] {
+        return std::vector{face.GetColor(), badge.GetColor(), count.GetColor(), count.OutlineColor()};
+    };
+    const std::vector<Color> own = colours();
+
+    control.BtnDisableSet(false);
+    EXPECT_EQ(colours(), (std::vector{kGrey, own[1], own[2], own[3]})) << "what is hidden keeps its colours";
+    later.SetActive(true);
+    control.BtnDisableSet(false);
+    EXPECT_EQ(colours(), (std::vector{kGrey, kGrey, engine::kWhite, kGrey}));
+    later.SetActive(false);
+    control.BtnDisableSet(true);
+    EXPECT_EQ(colours(), own) << "also what has been hidden since it was greyed";
 }
 
 /// The states that a button's animator may be told to play, each half a second long.
