@@ -19,12 +19,15 @@ Text& Inscribe(Node& control, const Wording& wording, const TextStyle& style, Ve
     return Label(control, "Label", wording, style, offset, control.Size() - inset);
 }
 
-/// `lead` is the room kept free on the left, for an icon.
+/// `lead` is the room kept free on the left, for an icon. With `onFace` the picture and the label lie on a child
+/// "Face" of the button instead of on the button itself.
 Button& PillButton(Node& parent, std::string name, const Wording& wording, Hue hue, Vec2 at, Vec2 size, float lead,
-                   Action onClick) {
+                   Action onClick, bool onFace = false) {
     const std::string sprite = InHue(size.y < 88 ? "button_small" : "button", hue);
-    Button& button = PictureButton(parent, std::move(name), sprite, at, size, std::move(onClick));
-    Inscribe(button.GetNode(), wording, Outlined(hue, std::min(size.y * 0.42f, 44.f)), {lead / 2, kFaceLift},
+    Button& button = onFace ? MakeButton(Place(parent, std::move(name), at, size), std::move(onClick))
+                            : PictureButton(parent, std::move(name), sprite, at, size, std::move(onClick));
+    Node& looks = onFace ? Picture(button.GetNode(), "Face", sprite, Vec2(0), size).GetNode() : button.GetNode();
+    Inscribe(looks, wording, Outlined(hue, std::min(size.y * 0.42f, 44.f)), {lead / 2, kFaceLift},
              {size.y * 0.55f + lead, size.y * 0.36f});
     return button;
 }
@@ -104,6 +107,11 @@ Button& PictureButton(Node& parent, std::string name, std::string_view sprite, V
 Button& TextButton(Node& parent, std::string name, const Wording& wording, Hue hue, Vec2 at, Vec2 size,
                    Action onClick) {
     return PillButton(parent, std::move(name), wording, hue, at, size, 0, std::move(onClick));
+}
+
+Button& FacedTextButton(Node& parent, std::string name, const Wording& wording, Hue hue, Vec2 at, Vec2 size,
+                        Action onClick) {
+    return PillButton(parent, std::move(name), wording, hue, at, size, 0, std::move(onClick), true);
 }
 
 Button& IconTextButton(Node& parent, std::string name, std::string_view icon, const Wording& wording, Hue hue, Vec2 at,

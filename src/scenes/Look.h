@@ -59,7 +59,11 @@ Button& PictureButton(Node& parent, std::string name, std::string_view sprite, V
 /// A pill, 96 high for a window's main buttons and 64 to 80 for small ones.
 Button& TextButton(Node& parent, std::string name, const Wording& wording, Hue hue, Vec2 at, Vec2 size,
                    Action onClick = {});
-/// The same with a sprite, such as "coin" or "icon_video", left of the caption.
+/// The same with its picture and caption on a child "Face", which clips can move while the button's rectangle, which
+/// takes the taps, stays where it is: see `AddButtonMotion`.
+Button& FacedTextButton(Node& parent, std::string name, const Wording& wording, Hue hue, Vec2 at, Vec2 size,
+                        Action onClick = {});
+/// A text button with a sprite, such as "coin" or "icon_video", left of the caption.
 Button& IconTextButton(Node& parent, std::string name, std::string_view icon, const Wording& wording, Hue hue, Vec2 at,
                        Vec2 size, Action onClick = {});
 /// A rounded square, usually of side 88 or 96, with a child "Icon".

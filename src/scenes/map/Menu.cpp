@@ -1,5 +1,6 @@
 #include "frame/MenuManager.h"
 #include "frame/widgets/PropertyTweens.h"
+#include "scenes/ButtonMotion.h"
 #include "scenes/Look.h"
 #include "scenes/map/MapParts.h"
 #include "screens/map/WorldMapUI.h"
@@ -88,11 +89,10 @@ void AddMenu(Node& root, WorldMapUI& bar) {
 
     Node& foot = root.AddChild("Foot").Anchor(anchor::kBottom, {0, 74});
     auto& menu = foot.Add<MenuManager>();
-    Node& swell = foot.AddChild("Swell").SetLocalPosition(0, 4);
-    AddPulse(swell, 1.04f, 0.8f);
-    const Button& play =
-        look::TextButton(swell, "Play", kPlayText, Hue::Green, Vec2(0), {340, 116}, [&menu] { menu.StartBtn(); });
+    Button& play =
+        look::FacedTextButton(foot, "Play", kPlayText, Hue::Green, {0, 4}, {340, 116}, [&menu] { menu.StartBtn(); });
     look::CaptionOf(play).SetFontSize(56);
+    look::AddButtonMotion(play, {.idles = true, .wiggles = true});
     look::IconButton(foot, "Exit", "icon_exit", Hue::Pink, {252, 0}, 104, [&menu] { menu.OnExitClick(); });
     AddFoldOut(foot, menu);
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/LoopGridView.h"
 #include "frame/widgets/Motion.h"
 #include "frame/widgets/PropertyTweens.h"
+#include "scenes/ButtonMotion.h"
 #include "scenes/Look.h"
 #include "scenes/map/MapParts.h"
 #include "screens/map/StageItemManager.h"
@@ -31,16 +32,19 @@ void AddNextMark(Node& node, StageItem& item) {
     AddPulse(pin, 1.18f, 0.45f);
 }
 
+/// The button of the next stage takes the special idle.
 void BuildStageButton(Node& node) {
     auto& item = node.Add<StageItem>();
-    look::MakeButton(node.SetSize(116, 116), [&item] { item.OnStageStartButtonClick(); });
-    item.m_Back = &look::Picture(node, "Back", "stage_cleared").GetNode();
-    item.m_Cover = &look::Picture(node, "Cover", "stage_locked").GetNode();
+    Button& button = look::MakeButton(node.SetSize(116, 116), [&item] { item.OnStageStartButtonClick(); });
+    Node& face = node.AddChild("Face").Stretch();
+    item.m_Back = &look::Picture(face, "Back", "stage_cleared").GetNode();
+    item.m_Cover = &look::Picture(face, "Cover", "stage_locked").GetNode();
     look::Picture(*item.m_Cover, "Padlock", "padlock", {0, -42}, Vec2(42));
-    AddNextMark(node, item);
-    item.m_StageNum = &look::Label(node, "Number", "", look::Outlined(look::Hue::Purple, 38), {0, 7}, {72, 52});
+    AddNextMark(face, item);
+    item.m_StageNum = &look::Label(face, "Number", "", look::Outlined(look::Hue::Purple, 38), {0, 7}, {72, 52});
     item.m_StageNum->SetWrapping(false);
-    AddStars(node, item);
+    AddStars(face, item);
+    look::AddButtonMotion(button);
 }
 
 /// The winding trail under the buttons, with groves beside it for wide screens and a treasure at its end.

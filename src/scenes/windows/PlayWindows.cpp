@@ -3,6 +3,7 @@
 #include "engine/ui/Row.h"
 #include "frame/widgets/Motion.h"
 #include "match/MissionManager.h"
+#include "scenes/ButtonMotion.h"
 #include "scenes/Look.h"
 #include "scenes/map/Animals.h"
 #include "scenes/stage/Hud.h"
@@ -35,7 +36,8 @@ void BuildMissionWindow(Node& root, MissionWindow& window) {
         window.m_mission.push_back(&slot);
     }
 
-    look::TextButton(frame.panel, "Play", 1004, Hue::Green, {66, -142}, {350, 96}, close);
+    Button& play = look::FacedTextButton(frame.panel, "Play", 1004, Hue::Green, {66, -142}, {350, 96}, close);
+    look::AddButtonMotion(play, {.popDelay = BaseWindow::kOpeningSeconds, .wiggles = true});
     // The animal stands 130 to the left of its holder and 100 below it.
     window.m_mask = &frame.panel.AddChild("Animal").SetLocalPosition(-52, -92);
     const Button& video = look::IconTextButton(root, "AdMoves", "icon_video", 1116, Hue::Purple, {0, -300}, {340, 96},

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/widgets/ButtonControl.h"
+#include "scenes/ButtonMotion.h"
 #include "scenes/Look.h"
 #include "scenes/effects/Sprays.h"
 #include "scenes/map/Animals.h"
@@ -122,7 +123,9 @@ void BuildResultWindow(Node& root, GameResultWindow& window) {
     AddEarnings(panel, window);
     look::IconButton(panel, "Replay", "icon_replay", Hue::Blue, {-194, -180}, 104,
                      [&window] { window.restartclick(); });
-    look::TextButton(panel, "Next", 1005, Hue::Green, {60, -180}, {376, 104}, [&window] { window.nextlevelclick(); });
+    Button& next = look::FacedTextButton(panel, "Next", 1005, Hue::Green, {60, -180}, {376, 104},
+                                         [&window] { window.nextlevelclick(); });
+    look::AddButtonMotion(next, {.popDelay = BaseWindow::kOpeningSeconds, .wiggles = true});
     AddStars(panel, window);
 }
 

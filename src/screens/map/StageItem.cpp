@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/widgets/ButtonAniManager.h"
 #include "screens/map/StageItemManager.h"
 
 void StageItem::Init(StageData* data) {
@@ -20,6 +21,8 @@ void StageItem::Init(StageData* data) {
     m_StarObj->SetActive(stageData.isOpen);
     m_Back->SetActive(stageData.isOpen);
     if (m_Select) m_Select->SetActive(isMarked);
+    auto* motion = GetNode().Get<ButtonAniManager>();
+    if (motion && motion->special_ani() != isMarked) motion->special_ani(isMarked);
     m_StageNum->SetText(std::to_string(stageData.stageNum));
     if (!m_isDisplayingStars) ShowStars();
 
@@ -54,6 +57,14 @@ Routine StageItem::IStarDisplay() {
         co_await Seconds(kSecondsPerStar);
     }
     EndStarDisplay();
+}
+
+void StageItem::OnDisable() {
+    EndStarDisplay();
+    // Put away by the list, the button will show another stage, which must not begin with the press of leaving the
+    // special idle. Hidden only with the map, it keeps the idle, and a stage cleared meanwhile gets the press.
+    auto* motion = GetNode().Get<ButtonAniManager>();
+    if (motion && !GetNode().IsActive()) motion->m_special_ani = false;
 }
 
 // Also reached when the map is left, or the button scrolls out of sight, before the last star.

@@ -15,7 +15,7 @@ struct StageData {
 };
 
 /// One button of the stage list. It is reused for other stages as the list scrolls, and names its node after the one
-/// it shows: "Stage12".
+/// it shows: "Stage12". The button of the next stage takes the special idle of its `ButtonAniManager`, if it has one.
 class StageItem final : public Component {
 public:
     StageData stageData;
@@ -33,7 +33,7 @@ public:
     void StarDisplay();
     void OnStageStartButtonClick() const;
 
-    void OnDisable() override { EndStarDisplay(); }
+    void OnDisable() override;
 
 private:
     void ShowStars() const;
