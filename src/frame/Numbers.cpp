@@ -10,7 +10,21 @@ std::string WithThousandsSeparators(std::int64_t value) {
     return text;
 }
 
-int SaturatingAdd(int a, std::int64_t b) {
+namespace {
+
+int ClampToInt(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+int SaturatingAdd(int a, std::int64_t b) {
+    // Beyond twice the range of an int the sum is out of range anyway, and this way it cannot overflow on the way.
+    constexpr std::int64_t kFar = std::int64_t{1} << 33;
+    return ClampToInt(a + std::clamp(b, -kFar, kFar));
+}
+
+int SaturatingMultiply(int a, int b) {
+    return ClampToInt(std::int64_t{a} * b);
 }

@@ -24,5 +24,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 /// "1,234,567".
 std::string WithThousandsSeparators(std::int64_t value);
 
-/// a + b, held at the ends of the range instead of wrapping round.
+/// a + b, held at the ends of the range instead of wrapping round. Scores, goal counts and balances add up through
+/// this, since a stage file may hold any number.
 int SaturatingAdd(int a, std::int64_t b);
+/// a * b, held at the ends of the range in the same way.
+int SaturatingMultiply(int a, int b);

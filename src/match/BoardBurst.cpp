@@ -2,6 +2,7 @@
 #include <memory>
 #include <ranges>
 
+#include "frame/Numbers.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/pieces/Item.h"
@@ -82,7 +83,8 @@ void Board::BeginItemBrust() {
 Action Board::ItemCompletion(bool comboscore, bool hitsLayer) {
     return [cell = Handle(this), comboscore, hitsLayer] {
         if (!cell) return;
-        if (cell->m_item) cell->m_BrustScore += cell->m_item->GetDestoryScore(comboscore);
+        if (cell->m_item)
+            cell->m_BrustScore = SaturatingAdd(cell->m_BrustScore, cell->m_item->GetDestoryScore(comboscore));
         cell->m_ItemScoreDelay = false;
         if (hitsLayer) cell->PanelBrust(nullptr);
         cell->StartRoutine(cell->Co_ItemBrustComplete());
@@ -174,7 +176,7 @@ void Board::PanelBrust(Board* arroundRoot) {
         if (!cell) return;
         cell->m_PanelScoreDelay = false;
         if (isbrust) {
-            cell->m_BrustScore += panel->DestoryScore;
+            cell->m_BrustScore = SaturatingAdd(cell->m_BrustScore, panel->DestoryScore);
             cell->StartRoutine(cell->Co_PanelBrustComplete(panel, panel->Defence == 0));
         } else {
             cell->IsPanelBrusting = false;

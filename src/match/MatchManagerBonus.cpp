@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "abilities/effects/EffectManager.h"
+#include "frame/Numbers.h"
 #include "frame/ObjectPool.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
@@ -121,18 +122,18 @@ Routine MatchManager::Co_UpdateBonusScore(int remain_MoveCnt) {
     for (int move = 0; move < remain_MoveCnt; ++move) {
         Item& piece = *m_itemMgr->CreateItem(DrawBonusPiece());
         piece.m_MatchMgr = this;
-        score += piece.CreateScore + piece.GetDestoryScore(true);
+        score = SaturatingAdd(SaturatingAdd(score, piece.CreateScore), piece.GetDestoryScore(true));
         ObjectPool::Instance()->Restore(piece.GetNode());
     }
     const CellSet reached = ReachOfBonusPieces(m_ListBoard);
     for (Board* cell : m_ListBoard) {
         const bool isMatched = std::exchange(cell->IsMatchBrust, false);
         if (cell->HoldsOpenPiece() && (reached[cell->Index()] || isMatched || cell->m_item->IsSpecialItem())) {
-            score += cell->m_item->GetDestoryScore(true);
+            score = SaturatingAdd(score, cell->m_item->GetDestoryScore(true));
         }
     }
     if (score > 0) {
-        GameScore += score;
+        GameScore = SaturatingAdd(GameScore, score);
         m_uiThree->ScoreUpdate(GameScore);
     }
     co_await NextFrame();

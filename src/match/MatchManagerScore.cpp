@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/GameManager.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
@@ -29,7 +30,7 @@ void MatchManager::MatchBrust(const std::vector<Board*>& boards) {
 
 void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     if (MatchPause) return;
-    GameScore += Score;
+    GameScore = SaturatingAdd(GameScore, Score);
     if (ShowScoreText && board) m_uiThree->ScoreText(Score, board->GetBoardPos(), color);
     m_uiThree->ScoreUpdate(GameScore);
 }

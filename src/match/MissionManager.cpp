@@ -4,6 +4,7 @@
 
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "match/GoalKinds.h"
 #include "match/MatchManager.h"
@@ -67,8 +68,8 @@ void MissionManager::MissionPlusCount(MissionType type, MissionKind kind, int cn
     const auto goal = std::ranges::find(List_MsInfo_PC, kind, &MissionInfo::kind);
     if (!IsCounted(type) || goal == List_MsInfo_PC.end()) return;
     const int slot = static_cast<int>(goal - List_MsInfo_PC.begin());
-    goal->count += cnt;
-    List_MsInfo_UI[slot].count += cnt;
+    goal->count = SaturatingAdd(goal->count, cnt);
+    List_MsInfo_UI[slot].count = SaturatingAdd(List_MsInfo_UI[slot].count, cnt);
     MatchUI->MissionUpdate(slot, List_MsInfo_UI[slot]);
 }
 

@@ -1,5 +1,6 @@
 // The moves left, and playing on after a failure.
 
+#include "frame/Numbers.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
@@ -18,7 +19,7 @@ void DelayTimeBombs(const MatchManager& match, bool isForBombs) {
         auto* bomb = dynamic_cast<TimeBombItem*>(cell->m_item);
         if (!bomb) continue;
         if (isForBombs) {
-            bomb->TimeBombCnt(bomb->TimeBombCnt() + kContinueMoves);
+            bomb->TimeBombCnt(SaturatingAdd(bomb->TimeBombCnt(), kContinueMoves));
         } else if (bomb->TimeBombCnt() < kContinueMoves) {
             bomb->TimeBombCnt(kContinueMoves);
         }
@@ -64,7 +65,7 @@ void MissionManager::ContinueBonus(GameContinueType continueType) {
         DelayTimeBombs(*Matchmgr, isForBombs);
         Matchmgr->Continue_BonusItem(gifts, [this] { Matchmgr->SetMatchState(MatchState::Playing); });
     };
-    const int add = isForBombs ? kContinueMoves - m_stage->limit_Move : kContinueMoves;
+    const int add = isForBombs ? SaturatingAdd(kContinueMoves, -std::int64_t{m_stage->limit_Move}) : kContinueMoves;
     if (add > 0) {
         MoveAddCnt(MoveAddType::Continue, add, playOn);
     } else {

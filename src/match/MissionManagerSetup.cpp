@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/Numbers.h"
 #include "match/MissionManager.h"
 #include "match/layers/Panel.h"
 #include "match/layers/PanelManager.h"
@@ -9,13 +10,13 @@
 
 namespace {
 
-/// The sum of `measure` over every layer of that type.
+/// The sum of `measure` over every layer of that type, held at the largest int.
 template <class Measure>
 int SumOverLayers(const Stage& stage, PanelType type, Measure measure) {
     int sum = 0;
     for (int cell = 0; cell < MatchDefine::kCellCount; ++cell) {
         for (const PanelData& layer : stage.panels[cell].listinfo) {
-            if (layer.paneltype == type) sum += measure(layer, cell);
+            if (layer.paneltype == type) sum = SaturatingAdd(sum, measure(layer, cell));
         }
     }
     return sum;

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -28,4 +29,21 @@ TEST(Numbers, GroupThousands) {
     EXPECT_EQ(WithThousandsSeparators(1000), "1,000");
     EXPECT_EQ(WithThousandsSeparators(-123456), "-123,456");
     EXPECT_EQ(WithThousandsSeparators(1234567), "1,234,567");
+}
+
+TEST(Numbers, SumsAndProductsHoldAtTheEndsOfTheRange) {
+    const struct {
+        int a;
+        std::int64_t b;
+        int sum;
+    } sums[] = {
+        {INT_MAX - 1, 5, INT_MAX},     {INT_MIN + 1, -5, INT_MIN},    {INT_MAX, INT64_MAX, INT_MAX},
+        {INT_MIN, INT64_MIN, INT_MIN}, {INT_MAX, INT64_MIN, INT_MIN}, {-7, 3, -4},
+    };
+    for (const auto& [a, b, sum] : sums) EXPECT_EQ(SaturatingAdd(a, b), sum) << a << " + " << b;
+
+    EXPECT_EQ(SaturatingMultiply(20, INT_MAX / 2), INT_MAX);
+    EXPECT_EQ(SaturatingMultiply(INT_MIN, -1), INT_MAX);
+    EXPECT_EQ(SaturatingMultiply(-3, INT_MAX), INT_MIN);
+    EXPECT_EQ(SaturatingMultiply(-6, 7), -42);
 }

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "SmallBoardTest.h"
 #include "engine/Scene.h"
 #include "match/layers/PanelManager.h"
@@ -108,6 +110,15 @@ TEST_F(BoardBurstTest, EachWaveOfATurnScoresOnceMoreThanTheLast) {
     Cell(1, 3).Brust(false, 0, false, false);
     RunOut();
     EXPECT_EQ(Match().GameScore, 10 * kPlainScore) << "only a match is multiplied";
+}
+
+TEST_F(BoardBurstTest, TheScoreHoldsAtTheLargestNumberInsteadOfWrappingRound) {
+    Start(Closed({"G _ _", "R Y Y", "Y R R"}));
+    Cover(Cell(1, 2), PanelType::Wafer_floor, 1);
+    Match().GameScore = INT_MAX - kPlainScore;
+    Match().ComboCnt = INT_MAX / 2;
+    Play({0, 1}, {0, 2});
+    EXPECT_EQ(Match().GameScore, INT_MAX);
 }
 
 TEST_F(BoardBurstTest, ALayerReportsEveryHitAndGoesWithItsLast) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "screens/stage/UI_ThreeMatch.h"
 #include "support/BoardTest.h"
 
@@ -64,6 +66,16 @@ TEST_F(BonusTimeTest, ATapSkipsToTheScore) {
         EXPECT_GT(Match().GameScore, score + 40 * 41 / 2);
         EXPECT_GT(CountPieces(ItemType::BonusBomb) + CountPieces(ItemType::BonusCross), 0) << "they stay on the board";
     }
+}
+
+TEST_F(BonusTimeTest, TheBonusScoreAndItsFactorHoldAtTheLargestNumber) {
+    Win(StageFromRows(kBoard), 40);
+    ASSERT_TRUE(game.RunUntil(IsSkipOffered));
+    Match().BonusComboCnt = INT_MAX - 5;
+    game.TapAt({270, 480});
+    EXPECT_TRUE(game.RunUntil([] { return Match().m_MatchState == MatchState::GameClear; }, 1));
+    EXPECT_EQ(Match().BonusComboCnt, INT_MAX);
+    EXPECT_EQ(Match().GameScore, INT_MAX);
 }
 
 TEST_F(BonusTimeTest, RewardPiecesReplacePlainOnes) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
 #include "support/BoardTest.h"
@@ -63,6 +65,25 @@ TEST_F(MissionTest, ObstacleGoalsAreCountedOnTheBoard) {
         Missions().MissionSetting(Match().m_CSD);
         EXPECT_THAT(GoalsLeft(), ElementsAre(goal.count)) << EnumName(goal.kind);
     }
+}
+
+TEST_F(MissionTest, GoalsThatAddUpHugeNumbersHoldAtTheLargest) {
+    Start(TwoMoves({Order(MissionKind::Red, 3)}, 9));
+    // What a stage file may hold, though validation refuses it.
+    Stage& stage = Match().m_CSD =
+        StageFromRows({"+Bread2147483647 +Bread2147483647 +IceCream_Block3", "R R B", "G Y R", "G B Y"});
+    stage.missionInfo = {Order(MissionKind::Bread, 1), {MissionType::IceCream, MissionKind::IceCream, 1}};
+    stage.isIceCreamMission = true;
+    Missions().MissionSetting(stage);
+    EXPECT_THAT(GoalsLeft(), ElementsAre(INT_MAX, 3));
+    EXPECT_FALSE(Missions().CheckMissionClear());
+
+    Missions().MissionPlusCount(MissionType::IceCream, MissionKind::IceCream, INT_MAX);
+    EXPECT_THAT(GoalsLeft(), ElementsAre(INT_MAX, INT_MAX));
+    EXPECT_EQ(Missions().List_MsInfo_UI[1].count, INT_MAX);
+
+    // A floor picks its picture by its defence; the sanitizers see whether that overflows.
+    Cell(0, 1).DefaultPanel(PanelType::Default_Full, INT_MAX, 0);
 }
 
 TEST_F(MissionTest, StelesComeFirstAndOnlyFourGoalsCount) {

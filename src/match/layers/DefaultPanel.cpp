@@ -1,5 +1,6 @@
 #include "match/layers/DefaultPanel.h"
 
+#include "frame/Numbers.h"
 #include "match/Board.h"
 
 void DefaultPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
@@ -9,5 +10,5 @@ void DefaultPanel::Init(Board* board, PanelType type, int def, int val, const st
 
 void DefaultPanel::SetSprite(int def) {
     const int entry = def < 0 ? (m_Board->X() + m_Board->Y()) % 2 : def;
-    Panel::SetSprite(entry + 1);
+    Panel::SetSprite(SaturatingAdd(entry, 1));  // a number beyond the list shows none
 }

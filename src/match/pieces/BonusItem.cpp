@@ -1,7 +1,10 @@
 #include "match/pieces/BonusItem.h"
 
+#include <utility>
+
 #include "abilities/AbilityManager.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "frame/Numbers.h"
 #include "match/MatchManager.h"
 
 void BonusItem::Init(Board* board, ItemType type, ColorType color) {
@@ -12,7 +15,8 @@ void BonusItem::Init(Board* board, ItemType type, ColorType color) {
 }
 
 int BonusItem::GetDestoryScore(bool /*combo*/) {
-    return DestoryScore * m_MatchMgr->BonusComboCnt++;
+    const int factor = std::exchange(m_MatchMgr->BonusComboCnt, SaturatingAdd(m_MatchMgr->BonusComboCnt, 1));
+    return SaturatingMultiply(DestoryScore, factor);
 }
 
 void BonusCrossItem::Brust(Action Complete) {

@@ -1,6 +1,7 @@
 #include "match/pieces/NormalItem.h"
 
 #include "abilities/effects/EffectManager.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
@@ -19,7 +20,7 @@ void NormalItem::CombineBrust(ItemType combinetype, Action Complete) {
 
 int NormalItem::GetDestoryScore(bool combo) {
     if (!m_BrustScore) return 0;
-    return combo ? DestoryScore * m_MatchMgr->ComboCnt : DestoryScore;
+    return combo ? SaturatingMultiply(DestoryScore, m_MatchMgr->ComboCnt) : DestoryScore;
 }
 
 void NormalItem::MissionApply() {

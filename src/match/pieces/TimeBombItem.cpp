@@ -3,6 +3,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/text/Text.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "match/Board.h"
@@ -60,6 +61,10 @@ Item* TimeBombItem::CreateShadow() {
     shadow->m_Text->GetNode().SetActive(false);
     shadow->m_Light->Clear();
     return shadow;
+}
+
+void TimeBombItem::SwitchingApply() {
+    TimeBombCnt(SaturatingAdd(m_Value, -1));
 }
 
 void TimeBombItem::TimeBombCnt(int value) {

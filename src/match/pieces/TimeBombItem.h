@@ -23,7 +23,7 @@ public:
     /// The moves left before it goes off.
     int TimeBombCnt() const { return m_Value; }
     void TimeBombCnt(int value);
-    void SwitchingApply() { TimeBombCnt(m_Value - 1); }
+    void SwitchingApply();
 
     // Set by the template
 

@@ -1,8 +1,10 @@
 #include "match/steps/BearSteps.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "abilities/effects/EffectManager.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "match/HeldPiece.h"
 #include "match/MatchManager.h"
@@ -127,7 +129,7 @@ void BearSpawnStep::Step_Init() {
 
 ObstacleStep::HandOver BearSpawnStep::Act() {
     const Stage& stage = MatchMgr->m_CSD;
-    const int room = stage.Bear_MaxExist - JellyBearItem::m_Count;
+    const int room = SaturatingAdd(stage.Bear_MaxExist, -std::int64_t{JellyBearItem::m_Count});
     if (Board::ListBearStartPanel.empty() || IsBearGoalMet(stage, *MissionMgr) || room <= 0) return HandOver::AtOnce;
     if (++Bear_Interval < stage.Bear_Interval) return HandOver::AtOnce;
 
