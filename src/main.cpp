@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/WindowLoop.h"
 #include "engine/draw/SpriteAtlas.h"
+#include "frame/GameSettings.h"
 #include "frame/SceneNames.h"
 #include "platform/About.h"
 #include "platform/Files.h"
@@ -38,6 +39,7 @@ void Play(const Options& options) {
         }
     }
     const auto settings = platform::Settings::Load(options.settingsFile);
+    CheckGameSettings(settings);
     const bool isEditor = options.editorStage.has_value();
     if (isEditor) std::filesystem::current_path(options.sourceFolder);
     // The splash's pictures are decoded while the window opens.

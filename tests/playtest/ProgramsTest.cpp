@@ -29,9 +29,10 @@ protected:
         std::ofstream(folder / "settings.json") << std::regex_replace(settings, server, loopback);
     }
 
-    std::string Game(const std::filesystem::path& program = platform::ExecutableFolder() / "threematch") const {
+    std::string Game(const std::filesystem::path& program = platform::ExecutableFolder() / "threematch",
+                     const std::string& settings = "settings.json") const {
         return fmt::format("'{}' --data-dir {} --settings {}", program.string(), data.string(),
-                           (folder / "settings.json").string());
+                           (folder / settings).string());
     }
     static CommandResult Playtest(const std::string& arguments, const std::string& input = "") {
         const std::filesystem::path program = platform::ExecutableFolder() / "playtest";
@@ -109,10 +110,17 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
             std::filesystem::create_symlink(entry.path(), partial / "resources" / entry.path().filename());
         }
     }
+    // And settings that lack one, which the game would first read only once the ads start.
+    const std::string settings = *platform::ReadFile(folder / "settings.json");
+    const std::regex serviceKey(R"("serviceKey"\s*:\s*"[^"]*",)");
+    ASSERT_TRUE(std::regex_search(settings, serviceKey));
+    std::ofstream(folder / "lacking.json") << std::regex_replace(settings, serviceKey, "");
     const std::pair<std::string, std::string> cases[] = {
         {Game(), "display"},
         {Game(folder / "threematch"), "resources"},
         {Game(partial / "threematch"), "resources"},
+        {Game(platform::ExecutableFolder() / "threematch", "lacking.json"),
+         R"(the setting "ads.serviceKey" is missing)"},
     };
     for (const auto& [command, reason] : cases) {
         const CommandResult result =

@@ -5,6 +5,7 @@
 #include "editor/EditorSession.h"
 #include "engine/Scene.h"
 #include "frame/GameManager.h"
+#include "frame/GameSettings.h"
 #include "frame/Loading.h"
 #include "frame/windows/WindowManager.h"
 #include "platform/Files.h"
@@ -28,6 +29,7 @@ Driver::Driver(Options options)
       m_settings(platform::Settings::Load(ResourceFolder() / "settings.json")),
       m_clock(m_options.now) {
     if (m_options.editorStage) m_options.dataFolder.clear();
+    CheckGameSettings(m_settings);
     Launch();
 }
 

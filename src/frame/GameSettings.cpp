@@ -1,0 +1,69 @@
+#include "frame/GameSettings.h"
+
+#include <string>
+
+#include "platform/Settings.h"
+
+namespace {
+
+enum class Kind { Text, Number, List };
+
+struct Required {
+    const char* name;
+    Kind kind;
+};
+
+constexpr Required kRequired[] = {
+    {"zipCode", Kind::Text},
+    {"store.namePassPhrase", Kind::Text},
+    {"store.valuePassPhrase", Kind::Text},
+    {"store.salt", Kind::Text},
+    {"timeServer.host", Kind::Text},
+    {"timeServer.port", Kind::Number},
+    {"app.identifier", Kind::Text},
+    {"app.storePage", Kind::Text},
+    {"ads.serviceKey", Kind::Text},
+    {"ads.units.topBanner", Kind::Text},
+    {"ads.units.bottomBanner", Kind::Text},
+    {"ads.units.interstitial", Kind::Text},
+    {"ads.units.rewardedVideo", Kind::Text},
+    {"attribution.first_open", Kind::Text},
+    {"attribution.retention_d2", Kind::Text},
+    {"attribution.retention_d3", Kind::Text},
+    {"attribution.retention_d7", Kind::Text},
+    {"attribution.ad_interstitial", Kind::Text},
+    {"attribution.ad_rewardedvideo", Kind::Text},
+    {"attribution.ad_revenue", Kind::Text},
+    {"attribution.stage_clear_10", Kind::Text},
+    {"attribution.stage_clear_15", Kind::Text},
+    {"attribution.stage_clear_20", Kind::Text},
+    {"attribution.stage_clear_50", Kind::Text},
+    {"attribution.stage_clear_100", Kind::Text},
+    {"attribution.stage_clear_200", Kind::Text},
+    {"attribution.stage_clear_300", Kind::Text},
+    {"attribution.stage_clear_400", Kind::Text},
+    {"attribution.stage_clear_500", Kind::Text},
+    {"gameServices.snapshotFolder", Kind::Text},
+    {"gameServices.leaderboards.bestScore", Kind::Text},
+    {"gameServices.leaderboards.bestStage", Kind::Text},
+    {"gameServices.leaderboards.starCollector", Kind::Text},
+    {"gameServices.achievements.stageClear", Kind::List},
+    {"gameServices.achievements.starCollector", Kind::List},
+    {"gameServices.achievements.combo", Kind::List},
+    {"gameServices.achievements.score", Kind::List},
+};
+
+}  // namespace
+
+void CheckGameSettings(const platform::Settings& settings) {
+    // Each accessor throws with the name, and never quotes the value.
+    for (const auto& [name, kind] : kRequired) {
+        switch (kind) {
+            case Kind::Text: settings.Text(name); break;
+            case Kind::Number: settings.Number(name); break;
+            case Kind::List: settings.List(name); break;
+        }
+    }
+    // The analytics stand-in takes every attribution setting as the token of an event.
+    for (const std::string& name : settings.NamesIn("attribution")) settings.Text("attribution." + name);
+}
