@@ -4,12 +4,11 @@
 #include <stdexcept>
 
 #include "frame/data/DataManager.h"
-#include "platform/Files.h"
 
 StageFile::StageFile(int stage, int set) : m_stage(stage), m_set(set), m_path(DataManager::StageFilePath(stage, set)) {}
 
 std::optional<std::string> StageFile::ReadText() const {
-    std::optional<std::string> text = platform::ReadFile(m_path);
+    std::optional<std::string> text = DataManager::ReadStageFile(m_path);
     if (!text && std::filesystem::exists(m_path)) throw std::runtime_error(m_path + " cannot be opened");
     return text;
 }

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "platform/Descriptor.h"
 #include "platform/Environment.h"
@@ -50,6 +54,29 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), piece.data(), piece.size()))) {
         if (count < 0) return std::nullopt;
         bytes.append(piece.data(), count);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadFileUpTo(const fs::path& path, std::size_t maxSize) {
+    // Without waiting: opening a pipe for reading would wait for a writer.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen()) return std::nullopt;
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error(path.string() + ": is not a regular file");
+    const auto tooLarge = [&] {
+        return std::runtime_error(fmt::format("{}: is larger than {} bytes", path.string(), maxSize));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
+
+    // It may grow while it is read.
+    std::string bytes;
+    std::array<char, 1 << 16> piece;
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), piece.data(), piece.size()))) {
+        if (count < 0) return std::nullopt;
+        bytes.append(piece.data(), count);
+        if (bytes.size() > maxSize) throw tooLarge();
     }
     return bytes;
 }

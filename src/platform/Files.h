@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@ namespace platform {
 
 /// The file's bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// As ReadFile, for a file that anyone may have put there. Throws `std::runtime_error`, naming it, when it is no
+/// regular file (a device or a pipe may never end, or never begin) or holds more than `maxSize` bytes; nothing more
+/// than that is ever read.
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Replaces the file whole or not at all, creating its folder: a kill or a power cut at any instant leaves the old
 /// content or the new. Throws `std::system_error` when it fails, and the old file is then still there.

@@ -173,6 +173,16 @@ TEST_F(WholeStage, AFileThatCannotBeReadIsReportedAndLeftAlone) {
     }
 }
 
+TEST_F(WholeStage, AFileLargerThanAnyStageIsRefusedUnreadAndLeftAlone) {
+    const std::string huge = "{}" + std::string(DataManager::kMaxStageFileSize, ' ');
+    platform::WriteFileWhole(kFile, huge);
+    Open();
+    EXPECT_THAT(TextOf("Status"), AllOf(HasSubstr(kFile), HasSubstr("is larger than 1048576 bytes")));
+    game->Press("SaveStage");
+    EXPECT_THAT(TextOf("Status"), HasSubstr("Not saved"));
+    EXPECT_EQ(platform::ReadFile(kFile), huge);
+}
+
 TEST_F(WholeStage, AFileWithListsOfTheWrongLengthOpens) {
     platform::WriteFileWhole(kFile,
                              R"({"DropDirs":[["L"]],"panels":[],"items":["Bomb"],"KeySpawnLine":[],"focus":[-4]})");

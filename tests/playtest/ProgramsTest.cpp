@@ -133,7 +133,7 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
 
 TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
     for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1", "stage 9999",
-                             "stage none.txt"}) {
+                             "stage none.txt", "stage /dev/zero"}) {
         const CommandResult result = Playtest("script", fmt::format("settle\\n\\n{}\\nstate\\n", line));
         EXPECT_EQ(result.exitCode, 1) << line;
         EXPECT_THAT(result.output, AllOf(HasSubstr("line 3"), Not(HasSubstr("gameState"))));
@@ -205,10 +205,11 @@ TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
 
     const CommandResult passed = Playtest("check " + sound);
     EXPECT_EQ(passed.exitCode, 0) << passed.output;
-    const CommandResult failed = Playtest(fmt::format("check {} missing.txt {} {}", garbled, broken, sound));
+    const CommandResult failed = Playtest(fmt::format("check {} missing.txt {} {} /dev/zero", garbled, broken, sound));
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_THAT(failed.output, AllOf(HasSubstr(garbled + ": "), HasSubstr("missing.txt: "),
-                                     HasSubstr(broken + ": items, cell 12 (x 3, y 1)"), HasSubstr(sound + ": ok")));
+                                     HasSubstr(broken + ": items, cell 12 (x 3, y 1)"), HasSubstr(sound + ": ok"),
+                                     HasSubstr("/dev/zero: is not a regular file")));
 }
 
 }  // namespace

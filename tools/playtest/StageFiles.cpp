@@ -4,12 +4,12 @@
 
 #include "frame/data/DataManager.h"
 #include "match/StageValidation.h"
-#include "platform/Files.h"
 
 namespace playtest {
 
 Stage ReadStageFile(const std::filesystem::path& file) {
-    std::optional<Stage> stage = DataManager::DeserializeFile<Stage>(platform::ReadFile(file), file.string());
+    std::optional<Stage> stage =
+        DataManager::DeserializeFile<Stage>(DataManager::ReadStageFile(file.string()), file.string());
     if (!stage) throw std::runtime_error(file.string() + ": cannot be read");
     return *std::move(stage);
 }

@@ -23,7 +23,12 @@ std::string StageResource(int stage) {
 }
 
 std::optional<Stage> LoadStage(int stage, int /*set*/) {
-    return LoadFromResourceZip<Stage>(StageResource(stage));
+    const std::string path = StageResource(stage);
+    return DeserializeFile<Stage>(ReadZippedText(path, kMaxStageFileSize), path);
+}
+
+std::optional<std::string> ReadStageFile(const std::string& path) {
+    return platform::ReadFileUpTo(path, kMaxStageFileSize);
 }
 
 std::string StageFilePath(int stage, int set) {
@@ -63,11 +68,11 @@ void SaveSTreeData(const S_TreeData& info, int set) {
     SaveToFile(FileInSet(set, "Item/S_TreeData"), info);
 }
 
-std::optional<std::string> ReadZippedText(const std::string& path) {
+std::optional<std::string> ReadZippedText(const std::string& path, std::size_t maxSize) {
     const std::optional<std::string> archive = engine::App().ReadResource(path + ".zip");
     if (!archive) return std::nullopt;
     try {
-        return ZipManager::UnZipText(*archive, GameManager::Instance()->m_zipCode);
+        return ZipManager::UnZipText(*archive, GameManager::Instance()->m_zipCode, maxSize);
     } catch (const std::exception& error) {
         throw std::runtime_error(path + ": " + error.what());
     }

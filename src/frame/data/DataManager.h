@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "frame/data/Json.h"
 #include "match/OutcomeTables.h"
 #include "match/Stage.h"
+#include "platform/Zip.h"
 
 /// Reads stages and weight tables from the zipped resources, and writes them as plain files for the level editor.
 /// Nothing is cached. A missing resource gives nothing; a damaged one throws `std::runtime_error`, naming it.
@@ -17,6 +19,14 @@ inline constexpr std::string_view Path_Stage = "Assets/Data/Stage/";
 
 /// "Data/Stage/7". The resources hold one set of stages only.
 std::string StageResource(int stage);
+
+/// The most bytes that a stage file may hold: 65 times the largest stage there is, and 19 times a board with ten layers
+/// on every cell as the editor writes it. Anything larger is refused unread, by the game, the editor and the tools.
+inline constexpr std::size_t kMaxStageFileSize = 1 << 20;
+
+/// The text of a plain stage file such as the editor writes; nothing when it is missing or cannot be opened. Throws
+/// `std::runtime_error`, naming it, when it is no regular file or is larger than kMaxStageFileSize.
+std::optional<std::string> ReadStageFile(const std::string& path);
 
 /// The stage as its file has it; see StageValidation.h for whether it can be played.
 std::optional<Stage> LoadStage(int stage, int set = 0);
@@ -32,7 +42,7 @@ void SaveMysteryData(const MysteryData& info, int set = 0);
 std::optional<S_TreeData> LoadSTreeData(int set = 0);
 void SaveSTreeData(const S_TreeData& info, int set = 0);
 
-std::optional<std::string> ReadZippedText(const std::string& path);
+std::optional<std::string> ReadZippedText(const std::string& path, std::size_t maxSize = platform::kMaxUnzippedSize);
 std::optional<std::string> ReadPlainText(const std::string& path);
 /// Replaces the file whole or not at all, creating its folder. The text gets a byte-order mark.
 void WriteText(const std::string& path, std::string_view text);

@@ -15,8 +15,9 @@ std::string DecodeText(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> UnZipText(std::string_view archive, std::string_view zipCode) {
-    const std::optional<std::string> bytes = platform::UnzipFirstEntry(archive, platform::ZipPasswordFromCode(zipCode));
+std::optional<std::string> UnZipText(std::string_view archive, std::string_view zipCode, std::size_t maxSize) {
+    const std::optional<std::string> bytes =
+        platform::UnzipFirstEntry(archive, platform::ZipPasswordFromCode(zipCode), maxSize);
     return bytes ? std::optional(DecodeText(*bytes)) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "frame/data/DataManager.h"
 #include "frame/data/OwnResources.h"
@@ -31,7 +32,8 @@ TEST_F(StageLoading, AnErrorNamesTheResource) {
     Supply("Data/Stage/1", R"({"items": ["Pear"]})");
     SupplyArchive("Data/Stage/2", platform::ZipOneEntry("text", "{}", "another password"));
     Supply("Data/Stage/3", std::string(platform::kMaxUnzippedSize + 1, ' '));
-    for (int stage : {1, 2, 3}) {
+    Supply("Data/Stage/4", "{}" + std::string(DataManager::kMaxStageFileSize - 1, ' '));
+    for (int stage : {1, 2, 3, 4}) {
         EXPECT_THAT([&] { DataManager::LoadStage(stage); },
                     ThrowsMessage<std::runtime_error>(StartsWith(fmt::format("Data/Stage/{}: ", stage))));
     }
@@ -40,6 +42,33 @@ TEST_F(StageLoading, AnErrorNamesTheResource) {
     Supply("Data/Stage/Item/S_TreeData", "[");
     EXPECT_THROW(DataManager::LoadMysteryData(), std::runtime_error);
     EXPECT_FALSE(DataManager::LoadSTreeData());
+}
+
+TEST_F(StageLoading, AStageMayHoldAsMuchAsTheLargestFile) {
+    Supply("Data/Stage/5", "{\"limit_Move\": 5}" + std::string(DataManager::kMaxStageFileSize - 17, ' '));
+    EXPECT_EQ(DataManager::LoadStage(5).value().limit_Move, 5);
+}
+
+TEST(StageFiles, OnlyARegularFileOfAStagesSizeIsRead) {
+    const TempDir folder;
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string largest = folder / "largest.txt";
+    platform::WriteFileWhole(largest, std::string(DataManager::kMaxStageFileSize, ' '));
+    EXPECT_EQ(DataManager::ReadStageFile(largest).value().size(), DataManager::kMaxStageFileSize);
+    EXPECT_FALSE(DataManager::ReadStageFile(folder / "missing.txt"));
+
+    const std::string larger = folder / "larger.txt";
+    platform::WriteFileWhole(larger, std::string(DataManager::kMaxStageFileSize + 1, ' '));
+    const std::pair<std::string, std::string> refused[] = {
+        {larger, larger + ": is larger than 1048576 bytes"},
+        {"/dev/zero", "/dev/zero: is not a regular file"},
+        {fifo, fifo + ": is not a regular file"},
+        {folder.Path(), folder.Path().string() + ": is not a regular file"},
+    };
+    for (const auto& [path, message] : refused) {
+        EXPECT_THAT([&] { DataManager::ReadStageFile(path); }, ThrowsMessage<std::runtime_error>(message));
+    }
 }
 
 TEST(StageSaving, CreatesTheFolderOfTheSet) {
