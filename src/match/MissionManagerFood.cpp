@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/Numbers.h"
 #include "match/Board.h"
 #include "match/MissionManager.h"
 #include "match/pieces/FoodItem.h"
@@ -54,7 +55,7 @@ void MissionManager::CreatFoodItemApply(ItemType type) {
     food_Spawn = true;
     ++food_SpawnCnt;
     const auto budget = std::ranges::find(List_MsInfo_Food, type, PieceOf);
-    if (budget != List_MsInfo_Food.end()) --budget->count;
+    if (budget != List_MsInfo_Food.end()) budget->count = SaturatingAdd(budget->count, -1);
 }
 
 void MissionManager::MissionInterval() {

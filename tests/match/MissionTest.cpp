@@ -165,6 +165,16 @@ TEST_F(MissionTest, FoodComesOnItsLinesAfterItsIntervalAndNoMoreThanItsGoalNeeds
     EXPECT_FALSE(spawns(0, 1, true)) << "the piece that the stage began with was the third";
 }
 
+TEST_F(MissionTest, AFoodBudgetAtTheBottomOfTheRangeStaysSpent) {
+    Start(TwoMoves({Order(MissionKind::Red, 3)}, 9));
+    Stage& stage = Match().m_CSD;
+    stage.missionInfo = {{MissionType::Food, MissionKind::MintCake, INT_MIN}};
+    stage.isFoodMission = true;
+    stage.items[2] = ItemType::Misson_Food3;
+    Missions().MissionSetting(stage);
+    EXPECT_EQ(Missions().List_MsInfo_Food.front().count, INT_MIN);
+}
+
 TEST_F(MissionTest, AnOfferForTimeBombsOnlyTopsTheMovesUpToFive) {
     for (const auto& [before, after] : {std::pair(2, 5), std::pair(7, 7)}) {
         Start(TwoMoves({Order(MissionKind::Orange, 9)}, before + 1));

@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 
 #include "match/pieces/JellyMon.h"
@@ -66,6 +67,14 @@ TEST_F(BotTest, PicksTheMoveThatServesTheGoals) {
         EXPECT_EQ(PointOf(move.from).y, test.row) << test.what;
         EXPECT_EQ(PointOf(move.to).y, test.row) << test.what;
     }
+}
+
+TEST_F(BotTest, WeighsAGoalOfAnySize) {
+    Start(WithGoal(StageFromRows({"R R G R", "Y P O Y", "P O Y P", "O Y P O", "B B G B"}),
+                   {MissionType::OrderN, MissionKind::Red, 9}));
+    BoardView view = BoardView::OfRunningStage();
+    view.goals.front().count = INT_MAX;
+    EXPECT_EQ(PointOf(Bot(game, 1).Choose(view).from).y, 0);
 }
 
 TEST_F(BotTest, BringsFoodDown) {

@@ -105,7 +105,7 @@ void Priorities::WeighGoals() {
     for (const MissionInfo& goal : m_view.goals) {
         if (goal.count <= 0) continue;
         // The goal that lags behind comes first, and the last units of any goal are the hardest to reach.
-        const float urgency = 0.5f + 0.5f * effort(goal) / greatest + 3.f / (goal.count + 2);
+        const float urgency = 0.5f + 0.5f * effort(goal) / greatest + 3.f / (static_cast<float>(goal.count) + 2);
         m_goals[static_cast<int>(goal.kind)] = Rarity(goal.kind) * urgency;
     }
 }

@@ -1,6 +1,7 @@
 #include "match/layers/WearingPanel.h"
 
 #include "abilities/effects/EffectManager.h"
+#include "frame/Numbers.h"
 #include "frame/sound/SoundManager.h"
 #include "match/Board.h"
 #include "match/MissionManager.h"
@@ -18,7 +19,8 @@ void WearingPanel::Brust(Board* /*arroundRoot*/, Answer Complete) {
 }
 
 void WearingPanel::Wear() {
-    SetSprite(--Defence);
+    // A key opens a bottle cage whatever its defence, which a stage file may have put at the bottom of the range.
+    SetSprite(Defence = SaturatingAdd(Defence, -1));
     if (m_traits.shakes && Defence > 0) Shake(0.05f);
     (EffectManager::Instance()->*m_traits.effect)(m_Board->GetBoardPos(), Defence);
     SoundManager::Instance()->PlayEffect(m_traits.sound);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "match/layers/LayerTest.h"
 
 namespace {
@@ -16,6 +18,13 @@ TEST_F(LayerTest, TheLastCageToOpenTurnsTheKeysLeftIntoPlainPieces) {
     Play({3, 0}, {2, 0});
     EXPECT_EQ(Shown().back(), "B # G #");
     EXPECT_EQ(GoalsLeft().front(), 0);
+}
+
+TEST_F(LayerTest, AKeyOpensACageWhoseDefenceIsAtTheBottomOfTheRange) {
+    Start(Small({"R:Key R:Key G R", "# # # #", "B+Bottle2 # G:Key #"}, kBottleGoal));
+    Cell(0, 2).GetPanel(PanelType::Bottle_Cage)->Defence = INT_MIN;
+    Play({3, 0}, {2, 0});
+    EXPECT_EQ(Shown().back(), "B # G #");
 }
 
 }  // namespace
