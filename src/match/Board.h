@@ -338,6 +338,9 @@ public:
 private:
     std::vector<Board*> GetSquare(int before, int after, bool onlyboundary) const;
     bool IsHeldAtWarp() const;
+    /// The bodies of GravityDropItemRow() and CheckLastDrop(), which mark the cell while they run.
+    bool RefillRow(Board* pb);
+    bool IsLastDrop() const;
 
     Panel* MakePanel(PanelType type, Vec3 localPosition, int def, int val, const std::string& addInfo);
     void RegisterPanel(Panel& panel);
@@ -363,7 +366,9 @@ private:
 
     int m_x = 0;
     int m_y = 0;
-    std::array<Board*, 9> m_neighbours{};  ///< By `SQR_DIR`.
+    std::array<Board*, 9> m_neighbours{};     ///< By `SQR_DIR`.
+    bool IsRefilling = false;                 ///< GravityDropItemRow() is under way here.
+    mutable bool IsCheckingLastDrop = false;  ///< So is CheckLastDrop(), a query that must not loop either.
     std::vector<Board*> MatchItemList;
     std::vector<Board*> TempList;
 };

@@ -11,6 +11,15 @@ constexpr float kWarpDepth = 0.02f;
 }  // namespace
 
 bool Board::GravityDropItemRow(Board* pb) {
+    // A flow that comes round to a cell already on the way stops there, rather than asking round without end.
+    if (IsRefilling) return false;
+    IsRefilling = true;
+    const bool isComing = RefillRow(pb);
+    IsRefilling = false;
+    return isComing;
+}
+
+bool Board::RefillRow(Board* pb) {
     if (IsPanelFixed()) return false;
     if (pb) {
         // The flow crosses a cell without a floor only in a straight line.
@@ -71,6 +80,15 @@ bool Board::CanTakeDiagonally(const Board* side) const {
 }
 
 bool Board::CheckLastDrop() const {
+    // Coming round to a cell already on the way finds no other cell waiting.
+    if (IsCheckingLastDrop) return true;
+    IsCheckingLastDrop = true;
+    const bool isLast = IsLastDrop();
+    IsCheckingLastDrop = false;
+    return isLast;
+}
+
+bool Board::IsLastDrop() const {
     if (IsWarpInBoard) return CheckLastDrop(m_warpOutBoard);
     return std::ranges::all_of(Sides(), [this](const Board* neighbour) {
         return !neighbour || !neighbour->TakesFrom(this) || CheckLastDrop(neighbour);

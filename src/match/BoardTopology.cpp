@@ -60,7 +60,8 @@ Board* Board::DropRight() const {
 Board* Board::GetDropBoard() const {
     if (IsWarpOutBoard) return m_warpInBoard;
     Board* cell = Drop();
-    while (cell && cell->IsEmptyPanel()) {
+    // A row of holes is never longer than the board, unless it leads round in a circle.
+    for (int holes = 0; cell && cell->IsEmptyPanel() && holes < MatchDefine::kCellCount; ++holes) {
         Board* beyond = cell->Drop();
         if (beyond && !beyond->HasOneDropDir()) break;
         cell = beyond;

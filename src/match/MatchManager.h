@@ -220,6 +220,8 @@ private:
 
     void LoadAndStart(int set);
     void RefuseStage(const std::string& reason);
+    /// `path` holds the cells from the start of the search to `board`.
+    std::vector<Board*> FindListDropBoards(Board* board, std::vector<Board*>& path);
     void StepInit();
     void VariableInit();
     void MissionPopupSetting();

@@ -28,8 +28,19 @@ void MatchManager::GetBoardDropStartSetting() {
 }
 
 std::vector<Board*> MatchManager::FindListDropBoards(Board* board) {
+    std::vector<Board*> path{board};
+    return FindListDropBoards(board, path);
+}
+
+std::vector<Board*> MatchManager::FindListDropBoards(Board* board, std::vector<Board*>& path) {
     std::vector<Board*> ends;
-    const auto follow = [&](Board* next) { std::ranges::copy(FindListDropBoards(next), std::back_inserter(ends)); };
+    // A flow that comes round to a cell already on the way ends there, rather than without end.
+    const auto follow = [&](Board* next) {
+        if (std::ranges::find(path, next) != path.end()) return;
+        path.push_back(next);
+        std::ranges::copy(FindListDropBoards(next, path), std::back_inserter(ends));
+        path.pop_back();
+    };
 
     for (Board* next : board->Sides()) {
         if (!next || next->IsPanelFixed() || board->IsPanelFixed()) continue;

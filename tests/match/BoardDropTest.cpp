@@ -104,6 +104,29 @@ TEST_F(BoardDropTest, AWarpHandsPiecesFromItsEntranceToItsExit) {
     ExpectSoundBoard();
 }
 
+TEST_F(BoardDropTest, TheWalksOverTheFlowEndOnABoardThatLoops) {
+    // No stage that passes the check loops, so the loops are made on a running board. Its pieces may chase each
+    // other round for good, but none is lost or doubled on the way.
+    const auto pieces = [] {
+        return std::ranges::count_if(Match().m_ListBoard,
+                                     [](const Board* cell) { return cell->X() == 0 && cell->m_item; });
+    };
+    Start(Closed({"R", "G", "B"}));
+    Cell(0, 0).m_PossibleDropDirs = {DROP_DIR::D};
+    EXPECT_THAT(PlacesOf(Match().FindListDropBoards(&Cell(0, 0))), ElementsAre(Point{0, 2}));
+    Remove(0, 2);
+    game.Frames(60);
+    EXPECT_EQ(pieces(), 2);
+
+    Start(Closed({"R", "G", "B"}));
+    Board::WarpCount = 2;
+    for (auto [entrance, exit] : {std::pair{&Cell(0, 0), &Cell(0, 1)}, {&Cell(0, 1), &Cell(0, 0)}}) {
+        entrance->IsWarpInBoard = exit->IsWarpOutBoard = true;
+        entrance->m_warpOutBoard = exit;
+    }
+    EXPECT_TRUE(Cell(0, 0).CheckLastDrop());
+}
+
 TEST_F(BoardDropTest, CreatorsFillTheCellsBelowThem) {
     UseBareLayers({PanelType::Creator_Empty, PanelType::Creator_Key_Food}, true);
     Stage stage = Open({"# # # #", "+Creator_Key_Food . +Creator_Empty .", "_ . . _", "_ . . ."});
