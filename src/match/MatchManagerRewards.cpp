@@ -14,9 +14,11 @@ namespace {
 constexpr std::array kAdRewards{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
                                 ItemType::Rainbow};
 
-/// A gift takes the colour of the plain piece that it replaces.
+/// A gift takes the colour of the plain piece that it replaces; `Rnd` when that has none.
 ColorType ColorOfGift(ItemType type, const Board& cell) {
-    return type == ItemType::Rainbow ? ColorType::None : cell.m_item->m_Color;
+    if (type == ItemType::Rainbow) return ColorType::None;
+    const ColorType color = cell.m_item->m_Color;
+    return color == ColorType::None ? ColorType::Rnd : color;
 }
 
 }  // namespace
@@ -36,7 +38,12 @@ void MatchManager::AdReward_Item(int item) {
 }
 
 Routine MatchManager::GivePiece(ItemType type) {
-    if (Board* cell = GetNormalItemBoard()) co_await Co_CreateSpecailItem(cell, type, ColorOfGift(type, *cell));
+    Board* cell = GetNormalItemBoard();
+    if (!cell) co_return;
+    // Drawn once, so that the piece that flies in has the colour of the one that lands.
+    ColorType color = ColorOfGift(type, *cell);
+    if (color == ColorType::Rnd) color = GetRandomColor();
+    co_await Co_CreateSpecailItem(cell, type, color);
 }
 
 Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {

@@ -74,6 +74,7 @@ void MatchManager::StartGame(Stage stage) {
     SoundManager::Instance()->PlayBGM(LooksRandom().CoinFlip() ? "play_bgm1" : "play_bgm2");
     m_CSD = std::move(stage);
     if (!m_CSD.isUseGravity) m_CSD.CreateGravity();
+    m_CSD.ColorUncoloredPieces();
 
     StepInit();
     VariableInit();

@@ -168,3 +168,22 @@ EnumTable NamesOf(ConveyerBeltDir) {
     static constexpr EnumEntry kNames[] = {ENUM_ENTRY(Left), ENUM_ENTRY(Top), ENUM_ENTRY(Right), ENUM_ENTRY(Bottom)};
     return kNames;
 }
+
+bool IsColoured(ItemType type) {
+    using enum ItemType;
+    switch (type) {
+        case Normal:
+        case Butterfly:
+        case Line_X:
+        case Line_Y:
+        case Line_C:
+        case Bomb:
+        case JellyBear:
+        case TimeBomb:
+        case Mystery:
+        case Chameleon:
+        case JellyMon:
+        case Key: return true;
+        default: return false;
+    }
+}

@@ -184,6 +184,9 @@ EnumTable NamesOf(DifficultyType);
 EnumTable NamesOf(ConveyerBeltType);
 EnumTable NamesOf(ConveyerBeltDir);
 
+/// A piece of that kind has one of the colours in play, which it shows, matches or passes on. The others have none.
+bool IsColoured(ItemType type);
+
 /// The measures of the board and the stage numbers at which rules change.
 struct MatchDefine {
     static constexpr int MaxX = 9;

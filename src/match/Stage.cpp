@@ -37,6 +37,16 @@ void Stage::CreateGravity() {
     DropDirs.insert(DropDirs.end(), MatchDefine::kCellCount, {DROP_DIR::U});
 }
 
+void Stage::ColorUncoloredPieces() {
+    const auto ask = [](ItemType type, ColorType& color) {
+        if (color == ColorType::None && IsColoured(type)) color = ColorType::Rnd;
+    };
+    for (std::size_t cell = 0; cell < items.size() && cell < colors.size(); ++cell) ask(items[cell], colors[cell]);
+    for (std::size_t jewel = 0; jewel < JewelTreeItem.size() && jewel < JewelTreeItemColor.size(); ++jewel) {
+        ask(JewelTreeItem[jewel], JewelTreeItemColor[jewel]);
+    }
+}
+
 void Stage::MapFields(json::Mapper& map) {
     map("DropDirs", DropDirs);
     map("isUseGravity", isUseGravity);

@@ -148,6 +148,9 @@ struct Stage {
 
     /// Appends a drop direction for every cell: all take from above.
     void CreateGravity();
+    /// Asks for a random colour in play, as `Rnd` does, for each piece of a coloured kind that is given none: a file
+    /// without `colors` fills its cells with plain pieces of no colour.
+    void ColorUncoloredPieces();
 
     bool operator==(const Stage&) const = default;
     void MapFields(json::Mapper& map);

@@ -101,4 +101,15 @@ TEST_F(BonusTimeTest, RewardPiecesReplacePlainOnes) {
     }
 }
 
+TEST_F(BonusTimeTest, AGiftForAPieceWithoutAColourTakesOneInPlay) {
+    Start(WithoutRefill({"R- Y| G"}));
+    Cell(2, 0).m_item->SetColor(ColorType::None);
+    Match().AdReward_Item(0);
+    game.Frames(60);
+    const Item& gift = *Cell(2, 0).m_item;
+    EXPECT_EQ(gift.m_ItemType, ItemType::Line_X);
+    EXPECT_THAT(Match().m_AppearColor, testing::Contains(gift.m_Color));
+    ExpectSoundBoard();
+}
+
 }  // namespace

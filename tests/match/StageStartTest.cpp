@@ -122,6 +122,32 @@ TEST_F(StageStartTest, RepeatedFailuresThinOutColorsThatNoGoalNeeds) {
     }
 }
 
+TEST_F(StageStartTest, APieceOfAColouredKindThatIsGivenNoColourTakesOneInPlay) {
+    Stage stage = StageFromRows({"? ? ? ? ? ?", "?- ?| ?:Key ?:Chameleon ?:TimeBomb ?:Mystery", "@ :Spiral ? ? ? ?"});
+    std::ranges::fill(stage.colors, ColorType::None);
+    stage.JewelTreeItemColor.assign(Stage::kJewelCount, ColorType::None);
+    std::fill(stage.appearColor.begin() + 3, stage.appearColor.end(), false);
+    Start(stage);
+    for (const Board* cell : Match().m_ListBoard) {
+        if (!cell->m_item) continue;
+        const Item& piece = *cell->m_item;
+        SCOPED_TRACE(EnumName(piece.m_ItemType));
+        if (IsColoured(piece.m_ItemType)) {
+            EXPECT_THAT(Match().m_AppearColor, testing::Contains(piece.m_Color));
+        } else {
+            EXPECT_EQ(piece.m_Color, ColorType::None);
+        }
+    }
+    EXPECT_THAT(Match().m_CSD.JewelTreeItemColor, testing::Each(ColorType::Rnd));
+    ExpectSoundBoard();
+
+    // One dragged onto a rainbow sets off a strike at its colour, which takes it away too.
+    stage = StageFromRows({"@ ? ?", "? ? ?"});
+    std::ranges::fill(stage.colors, ColorType::None);
+    Start(stage);
+    Play({1, 0}, {0, 0});
+}
+
 TEST_F(StageStartTest, TheInvariantsNoticeADamagedBoard) {
     const Action damages[] = {
         [] { Cell(0, 0).m_item->GetNode().SetLocalScale(0.9f); },
