@@ -43,11 +43,12 @@ bool IsCovered(int cell) {
 Bot::Bot(Driver& game, std::uint64_t seed, Style style)
     : m_game(game), m_random(engine::Random(~seed).Next()), m_style(style) {}
 
-void Bot::PlayUntilDecided() {
+void Bot::PlayUntilDecided(int mostMoves) {
     if (!GameManager::Instance() || !GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
         throw Failure("no stage is being played");
     }
-    while (PlayMove()) {
+    for (int made = 0; PlayMove();) {
+        if (++made == mostMoves) throw Failure(fmt::format("the stage is still undecided after {} moves", made));
     }
 }
 

@@ -23,8 +23,9 @@ public:
 
     /// Plays the running stage until it is won or lost; what follows, such as the bonus time, is still to run. It skips
     /// tutorials and closes windows that are in the way.
-    /// Throws `Failure` when the game stalls, and `Violation` when a settled board breaks an invariant.
-    void PlayUntilDecided();
+    /// Throws `Failure` when the game stalls or, given a bound, when the stage is still undecided after that many
+    /// moves, and `Violation` when a settled board breaks an invariant.
+    void PlayUntilDecided(int mostMoves = 0);
     /// One move of that, which is still taking effect when this returns. False, without a move, once it is decided.
     bool PlayMove();
     /// Throws `Failure` when the board offers no move.

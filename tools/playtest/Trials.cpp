@@ -37,7 +37,7 @@ Outcome PlayStarted(Driver& game, const Trial& trial) {
         if (trial.meddles) {
             Meddler(game, trial.seed).PlayUntilDecided();
         } else {
-            Bot(game, trial.seed, trial.style).PlayUntilDecided();
+            Bot(game, trial.seed, trial.style).PlayUntilDecided(trial.mostMoves);
         }
         outcome.movesUsed = moves - match.m_CSD.limit_Move;
         if (trial.playsToTheWindow && !game.RunUntil([&] { return match.m_MatchState != MatchState::BonusTime; })) {

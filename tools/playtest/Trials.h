@@ -23,6 +23,8 @@ struct Trial {
     bool playsToTheWindow = true;
     /// A `Meddler` plays in place of the bot.
     bool meddles = false;
+    /// The bot's play stalls when the stage is still undecided after so many moves; 0 for no bound.
+    int mostMoves = 0;
 };
 
 struct Outcome {

@@ -9,6 +9,7 @@
 #include "frame/Numbers.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "playtest/AlteredPlays.h"
 #include "playtest/BotReport.h"
 #include "playtest/Driver.h"
 #include "playtest/Journey.h"
@@ -134,6 +135,25 @@ void AddSoakCommand(CLI::App& program) {
     });
 }
 
+void AddAlterCommand(CLI::App& program) {
+    const auto order = std::make_shared<AlterOrder>();
+    CLI::App& command = *program.add_subcommand(
+        "alter",
+        "Alters the shipped stages as a careless designer would, and has the bot play those that pass the check");
+    command.add_option("--files", order->files, "Altered stages to make")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000));
+    command.add_option("--seed", order->seed, "Decides the files and the seeds they are played on")->type_name("S");
+    command.add_option("--jobs", order->jobs, "Processes to check and play in")
+        ->type_name("J")
+        ->check(CLI::Range(1, 256));
+    command.add_option("--keep", order->keepFolder, "Writes each faulty file there")->check(CLI::ExistingDirectory);
+    command.callback([=] {
+        if (!ReportAlterations(*order, std::cout, std::cerr))
+            throw Failure("not every altered stage was refused or played soundly");
+    });
+}
+
 void AddJourneyCommand(CLI::App& program) {
     const auto order = std::make_shared<JourneyOrder>();
     CLI::App& command = *program.add_subcommand(
@@ -185,6 +205,7 @@ int main(int argc, char** argv) try {
     AddCheckCommand(program);
     AddBotCommand(program);
     AddSoakCommand(program);
+    AddAlterCommand(program);
     AddMonkeyCommand(program);
     AddJourneyCommand(program);
     CLI11_PARSE(program, argc, argv);

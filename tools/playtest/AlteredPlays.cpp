@@ -1,0 +1,158 @@
+#include "playtest/AlteredPlays.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Random.h"
+#include "frame/data/DataManager.h"
+#include "match/StageValidation.h"
+#include "playtest/Driver.h"
+#include "playtest/StageAlterations.h"
+#include "playtest/Trials.h"
+#include "playtest/Workers.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kSeedsPerFile = 2;
+/// A play still undecided after so many moves counts as stalled. The shipped stages give 15 to 34 moves; this bound
+/// only keeps a stage of endless moves from holding a worker for minutes.
+constexpr int kMostMoves = 1000;
+
+/// What the check weighs an altered stage against.
+struct Shipped {
+    std::vector<std::string> stages;
+    MysteryData mystery;
+    S_TreeData trees;
+};
+
+Shipped ReadShipped() {
+    const Driver forItsResources({.firstScene = kMainScene});
+    Shipped shipped{.mystery = DataManager::LoadMysteryData().value_or(MysteryData()),
+                    .trees = DataManager::LoadSTreeData().value_or(S_TreeData())};
+    while (std::optional<std::string> text =
+               DataManager::ReadZippedText(DataManager::StageResource(std::ssize(shipped.stages) + 1))) {
+        shipped.stages.push_back(*std::move(text));
+    }
+    if (shipped.stages.empty()) throw Failure("the resources hold no stage");
+    return shipped;
+}
+
+/// One line, for a message that may have several.
+std::string OnOneLine(std::string text) {
+    std::ranges::replace(text, '\n', ';');
+    return text;
+}
+
+constexpr std::string_view kPassed = "ok";
+
+/// As `check` does it: `kPassed`, or the first fault.
+std::string Check(const std::string& text, const std::string& name, const Shipped& shipped) {
+    try {
+        const std::optional<Stage> stage = DataManager::DeserializeFile<Stage>(text, name);
+        const std::vector<std::string> faults = FindStageFaults(*stage, name, shipped.mystery, shipped.trees);
+        return faults.empty() ? std::string(kPassed) : faults.front();
+    } catch (const std::runtime_error& fault) {
+        return OnOneLine(fault.what()).substr(0, 1000);
+    }
+}
+
+/// The seeds of a file's plays: small numbers, for typing, and not the draws that made the file.
+std::array<std::uint64_t, kSeedsPerFile> SeedsOf(std::uint64_t seed, std::size_t file) {
+    engine::Random random(engine::Random(~seed).Next() + file);
+    const int first = random.Range(1, 1000);
+    return {static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(first + random.Range(1, 1000))};
+}
+
+std::optional<std::string> FaultOf(const Outcome& outcome) {
+    if (outcome.IsFault()) return OnOneLine(outcome.fault);
+    if (outcome.movesUsed > 0) return std::nullopt;
+    return outcome.ending == Outcome::Ending::Won ? "won before the first move" : "lost before the first move";
+}
+
+/// The faults of one run, each file written once.
+class FaultBook {
+public:
+    FaultBook(const AlterOrder& order, const std::vector<AlteredStage>& files, std::ostream& faults)
+        : m_order(order), m_files(files), m_faults(faults) {}
+
+    int Count() const { return m_count; }
+
+    void Add(std::size_t file, std::string_view what) {
+        ++m_count;
+        m_faults << fmt::format("{}, {}, {}", Name(file), m_files[file].Describe(), what) << std::endl;
+        if (m_order.keepFolder.empty() || m_kept.contains(file)) return;
+        m_kept.insert(file);
+        const std::filesystem::path path = m_order.keepFolder / Name(file);
+        if (!(std::ofstream(path) << m_files[file].text)) m_faults << "cannot write " << path.string() << std::endl;
+    }
+
+    std::string Name(std::size_t file) const { return fmt::format("alter-{}-{}.txt", m_order.seed, file); }
+
+private:
+    const AlterOrder& m_order;
+    const std::vector<AlteredStage>& m_files;
+    std::ostream& m_faults;
+    std::set<std::size_t> m_kept;
+    int m_count = 0;
+};
+
+}  // namespace
+
+bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostream& faults) {
+    const Shipped shipped = ReadShipped();
+    const std::vector<AlteredStage> files = AlterStages(shipped.stages, order.seed, order.files);
+    FaultBook book(order, files, faults);
+
+    // The check runs in the workers too, since it may be what crashes.
+    std::vector<std::size_t> passed;
+    std::size_t checked = 0;
+    int refused = 0;
+    const auto check = [&](std::size_t file) { return Check(files[file].text, book.Name(file), shipped); };
+    RunInWorkers(files.size(), order.jobs, check, [&](const WorkResult& result) {
+        const std::size_t file = checked++;
+        if (!result.isDone) {
+            book.Add(file, "the check " + result.text);
+        } else if (result.text == kPassed) {
+            passed.push_back(file);
+        } else {
+            ++refused;
+        }
+    });
+
+    std::vector<Trial> trials;
+    std::vector<std::size_t> fileOfTrial;
+    for (const std::size_t file : passed) {
+        const auto stage =
+            std::make_shared<const Stage>(*DataManager::DeserializeFile<Stage>(files[file].text, book.Name(file)));
+        for (const std::uint64_t seed : SeedsOf(order.seed, file)) {
+            trials.push_back({.record = stage, .seed = seed, .mostMoves = kMostMoves});
+            fileOfTrial.push_back(file);
+        }
+    }
+    std::size_t played = 0;
+    PlayAll(trials, order.jobs, [&](const Trial& trial, const Outcome& outcome) {
+        const std::size_t file = fileOfTrial[played++];
+        if (const std::optional<std::string> fault = FaultOf(outcome)) {
+            book.Add(file, fmt::format("seed {}, after {} moves: {}", trial.seed, outcome.movesUsed, *fault));
+        }
+    });
+
+    output << nlohmann::ordered_json{{"files", files.size()},
+                                     {"refused", refused},
+                                     {"played", passed.size()},
+                                     {"plays", trials.size()},
+                                     {"faults", book.Count()}}
+                  .dump()
+           << std::endl;
+    return book.Count() == 0;
+}
+
+}  // namespace playtest

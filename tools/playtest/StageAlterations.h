@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// A shipped stage with one thing changed, as a careless designer or a broken editor would leave it: a layer doubled on
+/// a cell, a number far out of range, a key removed, a colour taken away, an enumerator or the length of a list
+/// changed. The change is made to the JSON itself, so that a removed key is really missing from the file.
+struct AlteredStage {
+    int stage = 0;       ///< The shipped stage it was made from.
+    int cell = -1;       ///< The cell that was changed; -1 for a key of the whole stage.
+    std::string change;  ///< What was changed: "IceCream_Block doubled", "limit_Move set to 0".
+    std::string text;    ///< The whole stage file, as JSON.
+
+    /// "stage 206 cell 53: IceCream_Block doubled".
+    std::string Describe() const;
+};
+
+/// The altered stages that `seed` gives, the same for the same seed: the first `count` of an endless row, each made
+/// from a shipped stage drawn at random. `shipped` holds the file of stage n at index n - 1.
+std::vector<AlteredStage> AlterStages(const std::vector<std::string>& shipped, std::uint64_t seed, int count);
+
+}  // namespace playtest
