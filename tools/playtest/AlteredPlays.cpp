@@ -37,10 +37,7 @@ Shipped ReadShipped() {
     const Driver forItsResources({.firstScene = kMainScene});
     Shipped shipped{.mystery = DataManager::LoadMysteryData().value_or(MysteryData()),
                     .trees = DataManager::LoadSTreeData().value_or(S_TreeData())};
-    while (std::optional<std::string> text =
-               DataManager::ReadZippedText(DataManager::StageResource(std::ssize(shipped.stages) + 1))) {
-        shipped.stages.push_back(*std::move(text));
-    }
+    shipped.stages = ShippedStageFiles();
     if (shipped.stages.empty()) throw Failure("the resources hold no stage");
     return shipped;
 }

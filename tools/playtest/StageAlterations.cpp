@@ -1,5 +1,6 @@
 #include "playtest/StageAlterations.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
+#include "frame/data/DataManager.h"
 #include "match/MatchTypes.h"
 
 namespace playtest {
@@ -14,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kCells = 81;
+constexpr int kCells = MatchDefine::kCellCount;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// What a number is set to: nothing, nothing much, a little past what stages use, far past it, the ends of an int.
@@ -32,10 +34,13 @@ constexpr const char* kNumberKeys[] = {
     "Chameleon_MinExist", "Chameleon_MaxExist", "Chameleon_Interval",  "Chameleon_SpawnCnt",
     "Key_MinExist",       "Key_MaxExist",       "Key_Interval",        "Key_SpawnCnt"};
 
+/// Steps to the cells around one, in the same row or the next.
+constexpr int kNearby[] = {-10, -9, -8, -1, 1, 8, 9, 10};
+
 /// Lists whose length the engine takes for granted.
-constexpr const char* kListKeys[] = {"panels",           "items",         "colors",
-                                     "defaultSpawnLine", "foodSpawnLine", "defaultSpawnLineY",
-                                     "appearColor",      "JewelTreeItem", "JewelTreeItemColor"};
+constexpr const char* kListKeys[] = {
+    "panels",        "items",         "colors",      "focus",       "DropDirs",      "defaultSpawnLine",
+    "foodSpawnLine", "KeySpawnLineY", "appearColor", "missionInfo", "JewelTreeItem", "JewelTreeItemColor"};
 
 /// Enumerators of the whole stage, and the table of each.
 struct Setting {
@@ -47,272 +52,342 @@ const Setting kSettings[] = {{"Mystery_SettingType", NamesOf(MysterySettingType{
                              {"hintItemType", NamesOf(ItemType{})},
                              {"missionType", NamesOf(MissionType{})}};
 
-bool IsFloor(const Json& layer) {
-    const Json& type = layer.value("paneltype", Json());
-    return type == "Default_Full" || type == "Default_Empty";
+/// A name as it stands, anything else as JSON.
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 std::string NameOf(const Json& layer) {
-    const Json& type = layer.value("paneltype", Json());
-    return type.is_string() ? type.get<std::string>() : type.dump();
+    const auto type = layer.find("paneltype");
+    return type == layer.end() ? "a layer without paneltype" : TextOf(*type);
+}
+
+bool IsFloor(const Json& layer) {
+    const std::string name = NameOf(layer);
+    return name == "Default_Full" || name == "Default_Empty";
+}
+
+std::string AnyKey(const Json& object, engine::Random& random) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return random.Pick(keys);
 }
 
 /// A layer: its cell, and its place in the cell's list.
 struct Place {
     int cell;
-    std::size_t index;
+    int index;
 };
 
-/// Makes one change to one stage file.
+/// Makes one change to a stage file, working only with what an earlier change has left of it.
 class Alterer {
 public:
     Alterer(Json& stage, engine::Random& random, AlteredStage& altered)
         : m_stage(stage), m_random(random), m_altered(altered) {}
 
     void Alter() {
-        const int family = m_random.Range(0, 100);
-        if (family < 25) return DoubleLayer();
-        if (family < 55) return SetNumber();
-        if (family < 75) return RemoveKey();
-        if (family < 90) return TakeColour();
-        ChangeShape();
+        // A change that finds nothing to work on, such as a belt on a stage without, or that leaves the file as it
+        // was, gives way to another.
+        const Json before = m_stage;
+        for (bool isDone = false; !isDone;) {
+            const int family = m_random.Range(0, 100);
+            isDone = family < 25   ? DoubleLayer()
+                     : family < 55 ? SetNumber()
+                     : family < 75 ? RemoveKey()
+                     : family < 90 ? TakeColour()
+                                   : ChangeShape();
+            if (isDone && m_stage == before) {
+                m_altered.changes.pop_back();
+                isDone = false;
+            }
+        }
     }
 
 private:
     bool Chance(int percent) { return m_random.Range(0, 100) < percent; }
 
-    void Say(int cell, std::string change) {
-        m_altered.cell = cell;
-        m_altered.change = std::move(change);
+    bool Say(int cell, std::string change) {
+        m_altered.changes.push_back({cell, std::move(change)});
+        return true;
     }
 
-    std::int64_t Outlandish() { return m_random.Pick(kOutlandish); }
+    /// The stage's list of that key; null when it has none.
+    Json* List(const char* key) {
+        const auto list = m_stage.find(key);
+        return list != m_stage.end() && list->is_array() && !list->empty() ? &*list : nullptr;
+    }
 
-    Json& Layers(int cell) { return m_stage["panels"][cell]["listinfo"]; }
-    Json& LayerAt(const Place& place) { return Layers(place.cell)[place.index]; }
+    /// A random entry of the list, and its index.
+    std::pair<Json*, int> AnyEntry(const char* key) {
+        Json* list = List(key);
+        if (!list) return {nullptr, -1};
+        const int index = m_random.Range(0, static_cast<int>(list->size()));
+        return {&(*list)[index], index};
+    }
+
+    /// The layers of the cell; null when it has no such list.
+    Json* Layers(int cell) {
+        Json* cells = List("panels");
+        if (!cells || cell >= std::ssize(*cells) || !(*cells)[cell].is_object()) return nullptr;
+        const auto layers = (*cells)[cell].find("listinfo");
+        return layers != (*cells)[cell].end() && layers->is_array() ? &*layers : nullptr;
+    }
+    Json& LayerAt(const Place& place) { return (*Layers(place.cell))[place.index]; }
 
     /// Every layer, or only those that are more than a floor or a hole.
     std::vector<Place> FindLayers(bool isFloorToo) {
         std::vector<Place> places;
-        const Json& cells = m_stage["panels"];
-        for (int cell = 0; cell < std::ssize(cells); ++cell) {
-            const Json& layers = cells[cell].value("listinfo", Json::array());
-            for (std::size_t i = 0; i < layers.size(); ++i) {
-                if (isFloorToo || !IsFloor(layers[i])) places.push_back({cell, i});
+        for (int cell = 0; cell < kCells; ++cell) {
+            const Json* layers = Layers(cell);
+            for (int i = 0; layers && i < std::ssize(*layers); ++i) {
+                const Json& layer = (*layers)[i];
+                if (layer.is_object() && (isFloorToo || !IsFloor(layer))) places.push_back({cell, i});
             }
         }
         return places;
     }
 
-    /// A layer of the kinds above floors now and then, so that the rarer kinds come up as often as floors do.
-    Place PickLayer() {
-        const std::vector<Place> uncommon = FindLayers(false);
-        const std::vector<Place> all = FindLayers(true);
-        return uncommon.empty() || Chance(20) ? m_random.Pick(all) : m_random.Pick(uncommon);
+    /// Mostly a layer of the kinds above floors, which are far fewer.
+    std::optional<Place> PickLayer() {
+        std::vector<Place> places = FindLayers(false);
+        if (places.empty() || Chance(20)) places = FindLayers(true);
+        if (places.empty()) return std::nullopt;
+        return m_random.Pick(places);
     }
 
     // Layers doubled
 
-    void DoubleLayer() {
+    bool DoubleLayer() {
+        if (Chance(15)) return AddWarps();
         // Each kind on the board is as likely as any other, so that one belt or warp counts as much as many floors.
         std::map<std::string, std::vector<Place>> kinds;
         for (const Place& place : FindLayers(true)) kinds[NameOf(LayerAt(place))].push_back(place);
+        if (kinds.empty()) return false;
         auto kind = kinds.begin();
         std::advance(kind, m_random.Range(0, static_cast<int>(kinds.size())));
         const Place place = m_random.Pick(kind->second);
-        Json& layers = Layers(place.cell);
-        layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(place.index) + 1, layers[place.index]);
-        Say(place.cell, kind->first + " doubled");
+        if (Chance(30)) return CopyLayer(place);
+        Json& layers = *Layers(place.cell);
+        const Json copy = layers[place.index];
+        layers.insert(layers.begin() + place.index + 1, copy);
+        return Say(place.cell, kind->first + " doubled");
+    }
+
+    /// Onto another cell, near or far, above or below what it holds: a warp end that pairs, a belt that crosses one.
+    bool CopyLayer(const Place& from) {
+        const Json layer = LayerAt(from);
+        const int cell =
+            Chance(50) ? m_random.Range(0, kCells) : std::clamp(from.cell + m_random.Pick(kNearby), 0, kCells - 1);
+        Json* layers = Layers(cell);
+        if (!layers) return false;
+        const int index = m_random.Range(0, static_cast<int>(layers->size()) + 1);
+        layers->insert(layers->begin() + index, layer);
+        return Say(cell, fmt::format("{} of cell {} added as layer {}", NameOf(layer), from.cell, index));
+    }
+
+    /// A pair of warp ends, the exit often straight above the entrance and now and then behind an exit that has no
+    /// entrance: a way for pieces to fall in a circle.
+    bool AddWarps() {
+        const int exit = m_random.Range(0, kCells);
+        const int below = exit + MatchDefine::MaxX * m_random.Range(1, MatchDefine::MaxY - exit / MatchDefine::MaxX);
+        const int entrance = Chance(60) && below < kCells ? below : m_random.Range(0, kCells);
+        Json* exitLayers = Layers(exit);
+        Json* entranceLayers = Layers(entrance);
+        if (!exitLayers || !entranceLayers || exit == entrance) return false;
+        const int pair = m_random.Range(1, 20);
+        const auto warp = [](const char* end, int value) {
+            return Json{{"paneltype", end}, {"defence", -1}, {"value", value}};
+        };
+        exitLayers->push_back(warp("Warp_Out", pair));
+        entranceLayers->push_back(warp("Warp_In", pair));
+        std::string lone;
+        if (Chance(50)) {
+            exitLayers->insert(exitLayers->begin(), warp("Warp_Out", pair + 20));
+            lone = fmt::format(", behind a Warp_Out {} of no pair", pair + 20);
+        }
+        Say(exit, fmt::format("Warp_Out {} added{}", pair, lone));
+        return Say(entrance, fmt::format("Warp_In {} added", pair));
     }
 
     // Numbers out of range
 
-    void SetNumber() {
-        const std::int64_t number = Outlandish();
+    bool SetNumber() {
+        const std::int64_t number = m_random.Pick(kOutlandish);
         const int target = m_random.Range(0, 100);
         if (target < 40) {
-            const Place place = PickLayer();
+            const std::optional<Place> place = PickLayer();
+            if (!place) return false;
             const char* key = Chance(70) ? "defence" : "value";
-            LayerAt(place)[key] = number;
-            return Say(place.cell, fmt::format("{} {} set to {}", NameOf(LayerAt(place)), key, number));
+            LayerAt(*place)[key] = number;
+            return Say(place->cell, fmt::format("{} {} set to {}", NameOf(LayerAt(*place)), key, number));
         }
-        Json& goals = m_stage["missionInfo"];
-        if (target < 55 && !goals.empty()) {
-            const int goal = m_random.Range(0, static_cast<int>(goals.size()));
-            goals[goal]["count"] = number;
-            return Say(-1, fmt::format("missionInfo[{}].count set to {}", goal, number));
+        if (target < 55) {
+            const auto [goal, index] = AnyEntry("missionInfo");
+            if (!goal || !goal->is_object()) return false;
+            (*goal)["count"] = number;
+            return Say(-1, fmt::format("missionInfo[{}].count set to {}", index, number));
         }
         const char* key = Chance(30) ? "limit_Move" : m_random.Pick(kNumberKeys);
         m_stage[key] = number;
-        Say(-1, fmt::format("{} set to {}", key, number));
+        return Say(-1, fmt::format("{} set to {}", key, number));
     }
 
     // Keys removed
 
-    void RemoveKey() {
+    bool RemoveKey() {
         const int target = m_random.Range(0, 100);
         if (target < 50) {
-            std::vector<std::string> keys;
-            for (const auto& [key, value] : m_stage.items()) keys.push_back(key);
-            const std::string& key = m_random.Pick(keys);
+            if (m_stage.empty()) return false;
+            const std::string key = AnyKey(m_stage, m_random);
             m_stage.erase(key);
             return Say(-1, key + " removed");
         }
         if (target < 75) {
-            const Place place = PickLayer();
-            Json& layer = LayerAt(place);
-            const std::string name = NameOf(layer);
+            const std::optional<Place> place = PickLayer();
+            if (!place) return false;
             if (Chance(10)) {
-                m_stage["panels"][place.cell].erase("listinfo");
-                return Say(place.cell, "listinfo removed");
+                (*List("panels"))[place->cell].erase("listinfo");
+                return Say(place->cell, "listinfo removed");
             }
-            std::vector<std::string> keys;
-            for (const auto& [key, value] : layer.items()) keys.push_back(key);
-            const std::string& key = m_random.Pick(keys);
+            Json& layer = LayerAt(*place);
+            const std::string name = NameOf(layer);
+            if (layer.empty()) return false;
+            const std::string key = AnyKey(layer, m_random);
             layer.erase(key);
-            return Say(place.cell, fmt::format("{} of {} removed", key, name));
+            return Say(place->cell, fmt::format("{} of {} removed", key, name));
         }
-        Json& goals = m_stage["missionInfo"];
-        if (target < 90 && !goals.empty()) {
-            const int goal = m_random.Range(0, static_cast<int>(goals.size()));
-            constexpr const char* kKeys[] = {"type", "kind", "count"};
-            const char* key = m_random.Pick(kKeys);
-            goals[goal].erase(key);
-            return Say(-1, fmt::format("missionInfo[{}].{} removed", goal, key));
+        if (target < 90) {
+            const auto [goal, index] = AnyEntry("missionInfo");
+            if (!goal || !goal->is_object() || goal->empty()) return false;
+            const std::string key = AnyKey(*goal, m_random);
+            goal->erase(key);
+            return Say(-1, fmt::format("missionInfo[{}].{} removed", index, key));
         }
-        RemoveBeltKey();
+        return RemoveBeltKey();
     }
 
     /// From the settings that a belt keeps as JSON in a text of its own.
-    void RemoveBeltKey() {
+    bool RemoveBeltKey() {
         std::vector<Place> belts;
         for (const Place& place : FindLayers(false)) {
-            if (LayerAt(place).value("paneltype", Json()) == "ConveyerBelt") belts.push_back(place);
+            if (NameOf(LayerAt(place)) == "ConveyerBelt") belts.push_back(place);
         }
-        if (belts.empty()) {
-            m_stage.erase("colors");
-            return Say(-1, "colors removed");
-        }
+        if (belts.empty()) return false;
         const Place place = m_random.Pick(belts);
-        Json settings = Json::parse(LayerAt(place).value("addData", "{}"), nullptr, false);
-        if (!settings.is_object() || settings.empty()) {
-            LayerAt(place).erase("addData");
-            return Say(place.cell, "addData of ConveyerBelt removed");
-        }
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : settings.items()) keys.push_back(key);
-        const std::string& key = m_random.Pick(keys);
+        Json& belt = LayerAt(place);
+        Json settings = Json::parse(belt.value("addData", ""), nullptr, false);
+        if (!settings.is_object() || settings.empty()) return false;
+        const std::string key = AnyKey(settings, m_random);
         settings.erase(key);
-        LayerAt(place)["addData"] = settings.dump();
-        Say(place.cell, fmt::format("{} of the ConveyerBelt's settings removed", key));
+        belt["addData"] = settings.dump();
+        return Say(place.cell, fmt::format("{} of the ConveyerBelt's settings removed", key));
     }
 
     // Colours taken away
 
-    void TakeColour() {
+    bool TakeColour() {
         const int target = m_random.Range(0, 100);
         if (target < 35) return NarrowColours();
-        Json& colours = m_stage["colors"];
-        Json& pieces = m_stage["items"];
-        std::vector<int> coloured;
-        for (int cell = 0; cell < std::min<int>(std::ssize(colours), std::ssize(pieces)); ++cell) {
-            if (colours[cell] != "None" && pieces[cell] != "None") coloured.push_back(cell);
-        }
-        if (target < 60 && !coloured.empty()) {
+        Json* colours = List("colors");
+        Json* pieces = List("items");
+        if (target < 60) {
+            std::vector<int> coloured;
+            for (int cell = 0; colours && pieces && cell < std::min(std::ssize(*colours), std::ssize(*pieces));
+                 ++cell) {
+                if ((*colours)[cell] != "None" && (*pieces)[cell] != "None") coloured.push_back(cell);
+            }
+            if (coloured.empty()) return false;
             const int cell = m_random.Pick(coloured);
-            colours[cell] = "None";
-            return Say(cell, fmt::format("colour of its {} set to None", pieces[cell].get<std::string>()));
+            (*colours)[cell] = "None";
+            return Say(cell, fmt::format("colour of its {} set to None", TextOf((*pieces)[cell])));
         }
         if (target < 70) {
-            for (Json& colour : colours) colour = "None";
+            if (!colours) return false;
+            for (Json& colour : *colours) colour = "None";
             return Say(-1, "every entry of colors set to None");
         }
-        if (target < 85) return ColourLayerOutOfPlay();
-        const int gift = m_random.Range(0, 4);
-        m_stage["JewelTreeItemColor"][gift] = "None";
-        Say(-1, fmt::format("JewelTreeItemColor[{}] set to None", gift));
+        if (target < 85) return ColourOutOfPlay();
+        const auto [colour, index] = AnyEntry("JewelTreeItemColor");
+        if (!colour) return false;
+        *colour = "None";
+        return Say(-1, fmt::format("JewelTreeItemColor[{}] set to None", index));
     }
 
     /// Leaves three colours in play, or fewer.
-    void NarrowColours() {
-        Json& inPlay = m_stage["appearColor"];
+    bool NarrowColours() {
+        Json* inPlay = List("appearColor");
+        if (!inPlay) return false;
         std::vector<int> shown;
-        for (int colour = 0; colour < std::ssize(inPlay); ++colour) {
-            if (inPlay[colour] == true) shown.push_back(colour);
+        for (int colour = 0; colour < std::ssize(*inPlay); ++colour) {
+            if ((*inPlay)[colour] == true) shown.push_back(colour);
         }
-        const int left = m_random.Range(0, std::min<int>(4, std::ssize(shown)));
+        const int left = m_random.Range(0, std::min(4, static_cast<int>(shown.size())));
         while (std::ssize(shown) > left) {
             const auto gone = shown.begin() + m_random.Range(0, static_cast<int>(shown.size()));
-            inPlay[*gone] = false;
+            (*inPlay)[*gone] = false;
             shown.erase(gone);
         }
-        Say(-1, fmt::format("appearColor left with {} colours", left));
+        return Say(-1, fmt::format("appearColor left with {} colours", left));
     }
 
     /// Gives a cracker, a ring or else a piece a colour that is not in play, or None when all are.
-    void ColourLayerOutOfPlay() {
-        const Json& inPlay = m_stage["appearColor"];
+    bool ColourOutOfPlay() {
         std::vector<int> absent;
-        for (int colour = 0; colour < std::ssize(inPlay); ++colour) {
-            if (inPlay[colour] == false) absent.push_back(colour + 1);
-        }
-        std::vector<Place> coloured;
-        for (const Place& place : FindLayers(false)) {
-            const Json& type = LayerAt(place).value("paneltype", Json());
-            if (type == "Cracker" || type == "Ring") coloured.push_back(place);
+        for (int colour = 1; const Json* inPlay = List("appearColor"); ++colour) {
+            if (colour > std::ssize(*inPlay)) break;
+            if ((*inPlay)[colour - 1] == false) absent.push_back(colour);
         }
         const int colour = absent.empty() ? 0 : m_random.Pick(absent);
         const std::string name = EnumName(static_cast<ColorType>(colour));
-        if (coloured.empty()) {
-            const int cell = m_random.Range(0, kCells);
-            m_stage["colors"][cell] = name;
-            return Say(cell, fmt::format("colour set to {}", name));
+        std::vector<Place> coloured;
+        for (const Place& place : FindLayers(false)) {
+            const std::string kind = NameOf(LayerAt(place));
+            if (kind == "Cracker" || kind == "Ring") coloured.push_back(place);
         }
-        const Place place = m_random.Pick(coloured);
-        LayerAt(place)["defence"] = colour;
-        Say(place.cell, fmt::format("{} colour set to {}", NameOf(LayerAt(place)), name));
+        if (!coloured.empty()) {
+            const Place place = m_random.Pick(coloured);
+            LayerAt(place)["defence"] = colour;
+            return Say(place.cell, fmt::format("{} colour set to {}", NameOf(LayerAt(place)), name));
+        }
+        const auto [piece, cell] = AnyEntry("colors");
+        if (!piece) return false;
+        *piece = name;
+        return Say(cell, fmt::format("colour set to {}", name));
     }
 
     // Enumerators and lengths
 
-    void ChangeShape() {
+    bool ChangeShape() {
         const int target = m_random.Range(0, 100);
         if (target < 20) {
-            const int cell = m_random.Range(0, kCells);
-            const std::string piece = AnyName(NamesOf(ItemType{}));
-            m_stage["items"][cell] = piece;
-            return Say(cell, "item set to " + piece);
+            const auto [piece, cell] = AnyEntry("items");
+            if (!piece) return false;
+            *piece = AnyName(NamesOf(ItemType{}));
+            return Say(cell, "item set to " + piece->get<std::string>());
         }
         if (target < 35) {
-            const Place place = PickLayer();
-            const std::string was = NameOf(LayerAt(place));
+            const std::optional<Place> place = PickLayer();
+            if (!place) return false;
+            const std::string was = NameOf(LayerAt(*place));
             const std::string kind = AnyName(NamesOf(PanelType{}));
-            LayerAt(place)["paneltype"] = kind;
-            return Say(place.cell, fmt::format("{} made {}", was, kind));
+            LayerAt(*place)["paneltype"] = kind;
+            return Say(place->cell, fmt::format("{} made {}", was, kind));
         }
-        if (target < 50) {
+        if (target < 45) {
             const int cell = m_random.Range(0, kCells);
+            Json* layers = Layers(cell);
+            if (!layers) return false;
             const std::string kind = AnyName(NamesOf(PanelType{}));
-            Layers(cell).push_back(
-                {{"paneltype", kind}, {"defence", Chance(50) ? -1 : 1}, {"value", m_random.Range(0, 3)}});
+            layers->push_back({{"paneltype", kind}, {"defence", Chance(50) ? -1 : 1}, {"value", m_random.Range(0, 3)}});
             return Say(cell, kind + " added");
         }
-        if (target < 62) return ChangeGoals();
-        if (target < 80) {
-            const char* key = m_random.Pick(kListKeys);
-            Json& list = m_stage[key];
-            if (list.empty() || Chance(50)) {
-                list.push_back(list.empty() ? Json() : list.back());
-            } else {
-                list.erase(list.end() - (Chance(80) ? 1 : static_cast<std::ptrdiff_t>(list.size())), list.end());
-            }
-            return Say(-1, fmt::format("{} has {} entries", key, list.size()));
-        }
+        if (target < 60) return ChangeGoals();
+        if (target < 80) return ChangeLength();
         if (target < 90) return ChangeDropDirections();
         const Setting& setting = m_random.Pick(kSettings);
         const std::string value = AnyName(setting.names);
         m_stage[setting.key] = value;
-        Say(-1, fmt::format("{} set to {}", setting.key, value));
+        return Say(-1, fmt::format("{} set to {}", setting.key, value));
     }
 
     /// An enumerator's name, or now and then a number that has none.
@@ -321,34 +396,50 @@ private:
         return std::string(m_random.Pick(names).name);
     }
 
-    void ChangeGoals() {
-        Json& goals = m_stage["missionInfo"];
-        if (goals.empty() || Chance(30)) {
-            goals = Json::array();
+    bool ChangeGoals() {
+        const auto [goal, index] = AnyEntry("missionInfo");
+        if (!goal || Chance(30)) {
+            m_stage["missionInfo"] = Json::array();
             return Say(-1, "missionInfo emptied");
         }
-        const int goal = m_random.Range(0, static_cast<int>(goals.size()));
         if (Chance(50)) {
-            goals.push_back(goals[goal]);
-            return Say(-1, fmt::format("missionInfo[{}] twice", goal));
+            const Json copy = *goal;
+            m_stage["missionInfo"].push_back(copy);
+            return Say(-1, fmt::format("missionInfo[{}] twice", index));
         }
+        if (!goal->is_object()) return false;
         const std::string kind = AnyName(NamesOf(MissionKind{}));
-        goals[goal]["kind"] = kind;
-        Say(-1, fmt::format("missionInfo[{}].kind set to {}", goal, kind));
+        (*goal)["kind"] = kind;
+        return Say(-1, fmt::format("missionInfo[{}].kind set to {}", index, kind));
     }
 
-    void ChangeDropDirections() {
-        if (!m_stage.contains("DropDirs") || std::ssize(m_stage["DropDirs"]) != kCells) {
+    /// One entry more, one less, or none at all.
+    bool ChangeLength() {
+        const char* key = m_random.Pick(kListKeys);
+        Json* list = List(key);
+        if (!list) return false;
+        if (Chance(50)) {
+            list->push_back(Json(list->back()));
+        } else if (Chance(80)) {
+            list->erase(list->end() - 1);
+        } else {
+            list->clear();
+        }
+        return Say(-1, fmt::format("{} has {} entries", key, list->size()));
+    }
+
+    bool ChangeDropDirections() {
+        Json* sides = List("DropDirs");
+        if (!sides) {
             m_stage["isUseGravity"] = true;
             return Say(-1, "isUseGravity set without DropDirs");
         }
-        Json& sides = m_stage["DropDirs"];
-        const int cell = m_random.Range(0, kCells);
+        const int cell = m_random.Range(0, static_cast<int>(sides->size()));
         const int change = m_random.Range(0, 3);
-        if (change == 0) sides[cell] = Json::array();
-        if (change == 1) sides[cell] = Json::array({"List"});
-        if (change == 2) sides[cell].push_back(AnyName(NamesOf(DROP_DIR{})));
-        Say(cell, fmt::format("DropDirs set to {}", sides[cell].dump()));
+        if (change == 0) (*sides)[cell] = Json::array();
+        if (change == 1) (*sides)[cell] = Json::array({"List"});
+        if (change == 2) (*sides)[cell] = Json::array({AnyName(NamesOf(DROP_DIR{}))});
+        return Say(cell, fmt::format("DropDirs set to {}", (*sides)[cell].dump()));
     }
 
     Json& m_stage;
@@ -359,8 +450,21 @@ private:
 }  // namespace
 
 std::string AlteredStage::Describe() const {
-    return cell < 0 ? fmt::format("stage {}: {}", stage, change)
-                    : fmt::format("stage {} cell {}: {}", stage, cell, change);
+    std::string text = fmt::format("stage {}", stage);
+    for (const Change& change : changes) {
+        text += &change == &changes.front() ? change.cell < 0 ? ": " : " " : "; ";
+        text += change.cell < 0 ? change.what : fmt::format("cell {}: {}", change.cell, change.what);
+    }
+    return text;
+}
+
+std::vector<std::string> ShippedStageFiles() {
+    std::vector<std::string> files;
+    while (std::optional<std::string> text =
+               DataManager::ReadZippedText(DataManager::StageResource(static_cast<int>(files.size()) + 1))) {
+        files.push_back(*std::move(text));
+    }
+    return files;
 }
 
 std::vector<AlteredStage> AlterStages(const std::vector<std::string>& shipped, std::uint64_t seed, int count) {
@@ -373,7 +477,9 @@ std::vector<AlteredStage> AlterStages(const std::vector<std::string>& shipped, s
         std::string_view text = shipped[stage.stage - 1];
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
         Json json = Json::parse(text);
-        Alterer(json, random, stage).Alter();
+        // Mostly one change, so that a fault points at it; now and then two or three that do harm only together.
+        const int changes = random.Range(0, 100) < 80 ? 1 : random.Range(2, 4);
+        for (int change = 0; change < changes; ++change) Alterer(json, random, stage).Alter();
         stage.text = json.dump();
     }
     return altered;

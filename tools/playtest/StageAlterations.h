@@ -6,18 +6,25 @@
 
 namespace playtest {
 
-/// A shipped stage with one thing changed, as a careless designer or a broken editor would leave it: a layer doubled on
-/// a cell, a number far out of range, a key removed, a colour taken away, an enumerator or the length of a list
-/// changed. The change is made to the JSON itself, so that a removed key is really missing from the file.
+/// A shipped stage with a thing or two changed, as a careless designer or a broken editor would leave it: a layer
+/// doubled or added on a cell, a number far out of range, a key removed, a colour taken away, an enumerator or the
+/// length of a list changed. The changes are made to the JSON itself, so that a removed key is really missing.
 struct AlteredStage {
-    int stage = 0;       ///< The shipped stage it was made from.
-    int cell = -1;       ///< The cell that was changed; -1 for a key of the whole stage.
-    std::string change;  ///< What was changed: "IceCream_Block doubled", "limit_Move set to 0".
-    std::string text;    ///< The whole stage file, as JSON.
+    struct Change {
+        int cell = -1;     ///< -1 for a key of the whole stage.
+        std::string what;  ///< "IceCream_Block doubled", "limit_Move set to 0".
+    };
 
-    /// "stage 206 cell 53: IceCream_Block doubled".
+    int stage = 0;  ///< The shipped stage it was made from.
+    std::vector<Change> changes;
+    std::string text;  ///< The whole stage file, as JSON.
+
+    /// "stage 206 cell 53: IceCream_Block doubled", with "; " between changes.
     std::string Describe() const;
 };
+
+/// The text of each stage in the resources, stage n at index n - 1. A driver must be running.
+std::vector<std::string> ShippedStageFiles();
 
 /// The altered stages that `seed` gives, the same for the same seed: the first `count` of an endless row, each made
 /// from a shipped stage drawn at random. `shipped` holds the file of stage n at index n - 1.
