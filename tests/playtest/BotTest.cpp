@@ -181,6 +181,16 @@ TEST(Trials, RandomPlayIsSoundAmongSpecialPiecesAndObstacles) {
     }
 }
 
+TEST(BotPlays, StallWhenStillUndecidedAfterTheMostMoves) {
+    Stage stage = StageFromRows(Rows(MatchDefine::MaxY, "? ? ? ? ? ? ? ? ?"));
+    stage.limit_Move = 20;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 999}};
+    const Outcome outcome = Play({.record = std::make_shared<Stage>(stage), .mostMoves = 3});
+    EXPECT_EQ(outcome.ending, Outcome::Ending::Stalled);
+    EXPECT_EQ(outcome.movesUsed, 3);
+    EXPECT_THAT(outcome.fault, HasSubstr("after 3 moves"));
+}
+
 TEST(Workers, ACrashSpoilsOnlyItsOwnTask) {
     std::vector<std::string> results;
     const auto task = [](std::size_t number) {
