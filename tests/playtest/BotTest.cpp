@@ -202,4 +202,18 @@ TEST(Workers, ACrashSpoilsOnlyItsOwnTask) {
     EXPECT_THAT(results, ElementsAre("0", "lost", "2", "3"));
 }
 
+TEST(Workers, ACrashIsToldByTheReportOfItsOwnTask) {
+    std::vector<std::string> results;
+    const auto task = [](std::size_t number) {
+        if (number == 0) std::fputs("../Board.cpp:7:3: runtime error: in the task before\n", stderr);
+        if (number == 1) {
+            std::fputs("==412==ERROR: AddressSanitizer: stack-overflow on address 0x7ffd (pc 0x7f2b)\n", stderr);
+            std::_Exit(1);
+        }
+        return std::to_string(number);
+    };
+    RunInWorkers(2, 1, task, [&](const WorkResult& result) { results.push_back(result.text); });
+    EXPECT_THAT(results, ElementsAre("0", "crashed with exit code 1: ERROR: AddressSanitizer: stack-overflow"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/Workers.h"
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <list>
@@ -10,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,23 +31,43 @@ constexpr std::size_t kLongestAnswer = 1 << 16;
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-/// A forked process that is sent the numbers of tasks, one at a time, and sends back their answers.
+/// The first line of a sanitizer's report, without the process number; empty when there is none.
+std::string FirstReportLine(const std::string& said) {
+    for (const std::string_view mark : {"runtime error:", "ERROR: "}) {
+        const std::size_t at = said.find(mark);
+        if (at == std::string::npos) continue;
+        const std::size_t begin = said.rfind('\n', at) + 1;  // npos + 1 is the start
+        std::string line = said.substr(begin, said.find('\n', at) - begin);
+        if (line.starts_with("==")) line.erase(0, line.find("==", 2) + 2);
+        return line.substr(0, line.find(" on address"));
+    }
+    return {};
+}
+
+/// A forked process that is sent the numbers of tasks, one at a time, and sends back their answers. What it writes to
+/// standard error during a task is kept until the next, and passed on when the task ends its process.
 class Worker {
 public:
     explicit Worker(const Task& task) {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) ThrowLastError("cannot make a socket");
+        m_errors = memfd_create("worker errors", 0);
+        if (m_errors >= 0) fcntl(m_errors, F_SETFL, O_APPEND);
         std::fflush(nullptr);
         m_process = fork();
         if (m_process < 0) ThrowLastError("cannot start a process");
         m_socket = ends[m_process == 0];
         close(ends[m_process != 0]);
-        if (m_process == 0) Serve(task);
+        if (m_process == 0) {
+            if (m_errors >= 0) dup2(m_errors, STDERR_FILENO);
+            Serve(task);
+        }
     }
     Worker(const Worker&) = delete;
     ~Worker() {
         AwaitEnd();
         close(m_socket);
+        if (m_errors >= 0) close(m_errors);
     }
 
     int Socket() const { return m_socket; }
@@ -52,6 +75,7 @@ public:
 
     void Assign(std::size_t number) {
         m_number = number;
+        if (m_errors >= 0) ftruncate(m_errors, 0);
         send(m_socket, &number, sizeof number, MSG_NOSIGNAL);
     }
 
@@ -61,9 +85,13 @@ public:
             return {true, answer.substr(0, size)};
         }
         const int status = AwaitEnd();
-        if (!WIFSIGNALED(status)) return {false, fmt::format("crashed with exit code {}", WEXITSTATUS(status))};
-        if (WTERMSIG(status) == SIGALRM) return {false, fmt::format("hung for {} s", kSecondsPerTask)};
-        return {false, fmt::format("crashed: {}", strsignal(WTERMSIG(status)))};
+        const std::string said = TakeErrors();
+        std::fwrite(said.data(), 1, said.size(), stderr);
+        std::string text = !WIFSIGNALED(status)          ? fmt::format("crashed with exit code {}", WEXITSTATUS(status))
+                           : WTERMSIG(status) == SIGALRM ? fmt::format("hung for {} s", kSecondsPerTask)
+                                                         : fmt::format("crashed: {}", strsignal(WTERMSIG(status)));
+        if (const std::string report = FirstReportLine(said); !report.empty()) text += ": " + report;
+        return {false, text};
     }
 
 private:
@@ -77,6 +105,18 @@ private:
         _exit(0);
     }
 
+    std::string TakeErrors() const {
+        std::string said;
+        std::array<char, 4096> chunk;
+        for (off_t at = 0; m_errors >= 0;) {
+            const ssize_t size = pread(m_errors, chunk.data(), chunk.size(), at);
+            if (size <= 0) break;
+            said.append(chunk.data(), size);
+            at += size;
+        }
+        return said;
+    }
+
     int AwaitEnd() {
         // Closing would not do: younger workers have inherited this end.
         shutdown(m_socket, SHUT_RDWR);
@@ -87,6 +127,7 @@ private:
 
     pid_t m_process = 0;
     int m_socket = -1;
+    int m_errors = -1;  ///< Its standard error, in memory.
     std::size_t m_number = 0;
 };
 
