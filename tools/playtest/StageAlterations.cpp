@@ -287,10 +287,10 @@ private:
 
     bool TakeColour() {
         const int target = m_random.Range(0, 100);
-        if (target < 35) return NarrowColours();
+        if (target < 30) return NarrowColours();
         Json* colours = List("colors");
         Json* pieces = List("items");
-        if (target < 60) {
+        if (target < 50) {
             std::vector<int> coloured;
             for (int cell = 0; colours && pieces && cell < std::min(std::ssize(*colours), std::ssize(*pieces));
                  ++cell) {
@@ -301,7 +301,7 @@ private:
             (*colours)[cell] = "None";
             return Say(cell, fmt::format("colour of its {} set to None", TextOf((*pieces)[cell])));
         }
-        if (target < 70) {
+        if (target < 58) {
             if (!colours) return false;
             for (Json& colour : *colours) colour = "None";
             return Say(-1, "every entry of colors set to None");
@@ -330,21 +330,21 @@ private:
         return Say(-1, fmt::format("appearColor left with {} colours", left));
     }
 
-    /// Gives a cracker, a ring or else a piece a colour that is not in play, or None when all are.
+    /// Gives a cracker or a ring no colour, or one that is not in play; or else a piece.
     bool ColourOutOfPlay() {
         std::vector<int> absent;
         for (int colour = 1; const Json* inPlay = List("appearColor"); ++colour) {
             if (colour > std::ssize(*inPlay)) break;
             if ((*inPlay)[colour - 1] == false) absent.push_back(colour);
         }
-        const int colour = absent.empty() ? 0 : m_random.Pick(absent);
+        const int colour = absent.empty() || Chance(50) ? 0 : m_random.Pick(absent);
         const std::string name = EnumName(static_cast<ColorType>(colour));
         std::vector<Place> coloured;
         for (const Place& place : FindLayers(false)) {
             const std::string kind = NameOf(LayerAt(place));
             if (kind == "Cracker" || kind == "Ring") coloured.push_back(place);
         }
-        if (!coloured.empty()) {
+        if (!coloured.empty() && Chance(70)) {
             const Place place = m_random.Pick(coloured);
             LayerAt(place)["defence"] = colour;
             return Say(place.cell, fmt::format("{} colour set to {}", NameOf(LayerAt(place)), name));
