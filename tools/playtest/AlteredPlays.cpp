@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
+#include "frame/GameManager.h"
 #include "frame/data/DataManager.h"
+#include "frame/windows/WindowManager.h"
+#include "match/MatchManager.h"
 #include "match/StageValidation.h"
 #include "playtest/Driver.h"
 #include "playtest/StageAlterations.h"
@@ -48,17 +51,37 @@ std::string OnOneLine(std::string text) {
     return text;
 }
 
-constexpr std::string_view kPassed = "ok";
+/// Whether the game's own loader will not start the stage either: `stage FILE` without the check that comes first.
+bool IsRefusedByTheGame(const Stage& stage) {
+    Driver game;
+    game.FinishStartUp();
+    MatchManager::Instance()->SetStandInStage(stage);
+    GameManager& manager = *GameManager::Instance();
+    manager.SetGameState(GAMESTATE::ThreeMatch);
+    manager.GameStart(1);
+    game.RunUntil([&] { return !manager.IsBusy(); });
+    return WindowManager::Instance()->IsActive(WindowIds::notice_window);
+}
 
-/// As `check` does it: `kPassed`, or the first fault.
+/// What the check says of a file, in a worker's answer.
+constexpr std::string_view kPassed = "passed";
+constexpr std::string_view kRefused = "refused";
+/// By the check, but the game starts it anyway; the answer goes on with the check's first fault.
+constexpr std::string_view kStarted = "started ";
+
+/// As `check` does it, and then the game for a file that the check refuses.
 std::string Check(const std::string& text, const std::string& name, const Shipped& shipped) {
+    std::optional<Stage> stage;
+    std::vector<std::string> faults;
     try {
-        const std::optional<Stage> stage = DataManager::DeserializeFile<Stage>(text, name);
-        const std::vector<std::string> faults = FindStageFaults(*stage, name, shipped.mystery, shipped.trees);
-        return faults.empty() ? std::string(kPassed) : faults.front();
-    } catch (const std::runtime_error& fault) {
-        return OnOneLine(fault.what()).substr(0, 1000);
+        stage = DataManager::DeserializeFile<Stage>(text, name);
+        faults = FindStageFaults(*stage, name, shipped.mystery, shipped.trees);
+    } catch (const std::runtime_error&) {
+        return std::string(kRefused);  // the game reads it alike, and fails alike
     }
+    if (faults.empty()) return std::string(kPassed);
+    if (IsRefusedByTheGame(*stage)) return std::string(kRefused);
+    return std::string(kStarted) + OnOneLine(faults.front()).substr(0, 1000);
 }
 
 /// The seeds of a file's plays: small numbers, for typing, and not the draws that made the file.
@@ -116,9 +139,11 @@ bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostre
     RunInWorkers(files.size(), order.jobs, check, [&](const WorkResult& result) {
         const std::size_t file = checked++;
         if (!result.isDone) {
-            book.Add(file, "the check " + result.text);
+            book.Add(file, "the check, or the start of a file it refuses, " + result.text);
         } else if (result.text == kPassed) {
             passed.push_back(file);
+        } else if (result.text.starts_with(kStarted)) {
+            book.Add(file, "the game starts it, but the check says " + result.text.substr(kStarted.size()));
         } else {
             ++refused;
         }

@@ -15,10 +15,10 @@ struct AlterOrder {
 };
 
 /// Makes the altered stages that `AlterStages` gives for the order, checks each as `check` does, and has the bot play
-/// each that passes on two seeds, as `stage FILE` and `autoplay` would. A fault is a check that crashes, and a play
-/// that the game will not start, that crashes, stalls or breaks an invariant, or that is won or lost before its first
-/// move. Writes a line for each fault to `faults`, naming the file, its alteration and the seed, and a line of JSON for
-/// the run to `output`. True when there is no fault.
+/// each that passes on two seeds, as `stage FILE` and `autoplay` would. A fault is a check that crashes, a file that
+/// the check refuses but the game starts, and a play that the game will not start, that crashes, stalls or breaks an
+/// invariant, or that is won or lost before its first move. Writes a line for each fault to `faults`, naming the file,
+/// its alteration and the seed, and a line of JSON for the run to `output`. True when there is no fault.
 bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostream& faults);
 
 }  // namespace playtest
