@@ -291,9 +291,9 @@ private:
         Json* colours = List("colors");
         Json* pieces = List("items");
         if (target < 50) {
+            if (!colours || !pieces) return false;
             std::vector<int> coloured;
-            for (int cell = 0; colours && pieces && cell < std::min(std::ssize(*colours), std::ssize(*pieces));
-                 ++cell) {
+            for (int cell = 0; cell < std::min(std::ssize(*colours), std::ssize(*pieces)); ++cell) {
                 if ((*colours)[cell] != "None" && (*pieces)[cell] != "None") coloured.push_back(cell);
             }
             if (coloured.empty()) return false;
