@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "frame/Numbers.h"
-#include "match/StageValidation.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/StageFiles.h"
@@ -46,9 +45,10 @@ void StartStage(Driver& driver, const std::string& numberOrFile) {
         driver.StartStage(*number);
         return;
     }
-    // The game would only show its notice; this says what is wrong.
+    // The game would only show its notice; this says what is wrong. The weight tables are read once it has started.
     const Stage stage = ReadStageFile(numberOrFile);
-    ValidateStage(stage, numberOrFile);
+    driver.FinishStartUp();
+    ValidateAsChecked(stage, numberOrFile);
     driver.StartStage(stage);
 }
 

@@ -14,6 +14,11 @@ Stage ReadStageFile(const std::filesystem::path& file) {
     return *std::move(stage);
 }
 
+void ValidateAsChecked(const Stage& stage, const std::string& file) {
+    ValidateStage(stage, file, DataManager::LoadMysteryData().value_or(MysteryData()),
+                  DataManager::LoadSTreeData().value_or(S_TreeData()));
+}
+
 bool CheckStageFiles(const std::vector<std::filesystem::path>& files, std::ostream& output) {
     const MysteryData mystery = DataManager::LoadMysteryData().value_or(MysteryData());
     const S_TreeData trees = DataManager::LoadSTreeData().value_or(S_TreeData());
