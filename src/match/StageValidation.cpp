@@ -10,6 +10,7 @@
 #include "match/DropCycles.h"
 #include "match/GoalKinds.h"
 #include "match/SpawnLines.h"
+#include "match/StageOpening.h"
 #include "match/StageRanges.h"
 
 namespace {
@@ -56,6 +57,7 @@ public:
         CheckGoals();
         CheckWeights("Mystery_SettingType", m_stage.Mystery_SettingType, mystery);
         CheckWeights("S_Tree_SettingType", m_stage.S_Tree_SettingType, trees);
+        if (m_faults.empty()) CheckOpening();  // reads the board as the set-up will build it
         return m_faults;
     }
 
@@ -112,6 +114,11 @@ private:
     void CheckCell(int cell) {
         CheckPiece("items", m_stage.items[cell], cell);
         CheckKnown("colors", m_stage.colors[cell], cell);
+        const ItemType piece = m_stage.items[cell];
+        if (piece >= ItemType::Misson_Food1 && piece <= ItemType::Misson_Food6 &&
+            m_stage.panels[cell].Find(PanelType::FoodArrive)) {
+            Report("items", cell, "the food stands on its exit, and is taken before the first move");
+        }
         const std::vector<PanelData>& layers = m_stage.panels[cell].listinfo;
         for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
             if (std::ranges::find(layers.begin(), layer, layer->paneltype, &PanelData::paneltype) != layer) {
@@ -269,12 +276,12 @@ private:
             return Report(key, kNoCell,
                           fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
         }
-        if (goal.type == MissionType::Stele) {
+        if (!IsGoalCounted(m_stage, goal.type)) {
+            CheckRange(key + ".count", goal.count, kGoalCount);  // stands as the file has it
+        } else if (goal.type == MissionType::Stele) {
             CheckRange(key + ".count", goal.count, {1, CountSteles()});
         } else if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind)) {
-            // Creators make ice cream that the goal then asks for too.
-            const bool isGrown = *layer == PanelType::IceCream_Block && HasLayer(PanelType::IceCream_Creator);
-            if (!HasLayer(*layer) && !isGrown) {
+            if (!HasLayer(*layer)) {
                 Report(key, kNoCell,
                        fmt::format("the goal asks for every {} on the board, and there is none", EnumName(*layer)));
             }
@@ -298,6 +305,13 @@ private:
 
     bool HasLayer(PanelType type) const {
         return std::ranges::any_of(m_stage.panels, [type](const Pannels& cell) { return cell.Find(type); });
+    }
+
+    void CheckOpening() {
+        for (const auto& [key, problem] : FindGoalsWithoutMeans(m_stage)) Report(key, kNoCell, problem);
+        if (!HasPossibleMove(m_stage))
+            Report("items", kNoCell,
+                   "no swap could make a match on the board, so the stage is lost before its first move");
     }
 
     template <NamedEnum Setting, class Table>

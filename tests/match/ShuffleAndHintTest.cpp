@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/draw/SpriteRenderer.h"
+#include "frame/windows/WindowManager.h"
 #include "match/GravityDisplayer.h"
 #include "support/BoardTest.h"
 
@@ -31,13 +32,14 @@ TEST_F(ShuffleTest, ABoardThatCannotGetAMoveFailsTheStage) {
     EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
 }
 
-TEST_F(ShuffleTest, AStageThatIsHopelessFromTheStartFailsOnce) {
+TEST_F(ShuffleTest, AStageThatIsHopelessFromTheStartIsRefusedAndCountsNoFailure) {
     Start(StageFromRows({"R R B", "G Y R"}));
     Match().StartGame(StageFromRows({"R G", "B Y"}));
     game.Frames(600);
 
-    EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
-    EXPECT_EQ(Match().CountineFail, 1);
+    EXPECT_TRUE(WindowManager::Instance()->IsActive(WindowIds::notice_window));
+    EXPECT_EQ(Missions().m_FailType, FailType::None);
+    EXPECT_EQ(Match().CountineFail, 0);
 }
 
 TEST_F(ShuffleTest, ASwapThatOnlyMakesASquareDoesNotCountAsAMove) {

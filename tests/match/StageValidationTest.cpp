@@ -53,6 +53,15 @@ TEST(StageValidation, AcceptsSoundStages) {
          [](Stage& s) {
              Put(s, 13, {Warp_In, 0, 2}), Put(s, 49, {Warp_Out, 0, 2});
          }},
+        {"a jam goal with a cell left to cover",
+         [](Stage& s) {
+             s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
+             Put(s, 0, {Jam, -1}), Put(s, 1, {Default_Full, -1});
+         }},
+        {"a goal of what the file counts, with its flag off",
+         [](Stage& s) {
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
+         }},
         {"a warp upwards whose flow a block ends",
          [](Stage& s) {
              Put(s, 73, {Warp_In, 0, 2}), Put(s, 1, {Warp_Out, 0, 2}), Put(s, 28, {Fixed_Block});
@@ -181,6 +190,24 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
              s.isOrderSMission = true, s.missionInfo.push_back({MissionType::OrderS, MissionKind::TimeBomb, 2});
          }},
         {"missionInfo[0].count: 2 is not 1", [](Stage& s) { s.missionInfo[0].count = 2; }},
+        {"missionInfo[1].count: 0 is not 1 to 999",  // with its flag off, the file's count stands
+         [](Stage& s) { s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 0}); }},
+        {"missionInfo[1]: the goal asks for every IceCream_Block on the board, and there is none",
+         [](Stage& s) {
+             s.isIceCreamMission = true, Put(s, 2, {IceCream_Creator, -1});
+             s.missionInfo.push_back({MissionType::IceCream, MissionKind::IceCream});
+         }},
+        {"missionInfo[1]: Stele is asked for by missionInfo[0] already",
+         [](Stage& s) { s.missionInfo.push_back(s.missionInfo[0]); }},
+        {"missionInfo[1]: no cell is left for jam to cover",
+         [](Stage& s) {
+             s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
+             for (Pannels& cell : s.panels) cell.listinfo.push_back({Jam, -1});
+         }},
+        {"items, cell 4 (x 4, y 0): the food stands on its exit",
+         [](Stage& s) { Put(s, 4, {FoodArrive, -1}), s.items[4] = ItemType::Misson_Food2; }},
+        {"items: no swap could make a match on the board, so the stage is lost before its first move",
+         [](Stage& s) { std::ranges::fill(s.items, ItemType::None); }},
     };
     for (const auto& [fault, change] : cases) {
         Stage stage = SoundStage();

@@ -31,7 +31,7 @@ TEST_F(LayerTest, AMatchBesideALayerHitsOnlyThoseThatReactToIt) {
              {"+Bread3", "+Bread_Block2", Bread, 2},
              {"+Bread", "_", Bread, 0},
              {"+IceCream_Block2", "+IceCream_Block", IceCream, 1},
-             {"+IceCream_Creator", "+IceCream_Creator", IceCream, 0},
+             {"+IceCream_Creator", "+IceCream_Creator", MissionKind::None, 999},
              {"+S_Tree3", "+S_Tree2", S_Tree, 2},
              {"B+Ice_Cage2", "B+Ice_Cage", IceCage, 1},
              {"B+Ice_Cage", "B", IceCage, 0},
@@ -46,7 +46,8 @@ TEST_F(LayerTest, AMatchBesideALayerHitsOnlyThoseThatReactToIt) {
              {"B+Ice_Cage+Bottle", "B+Bottle_Cage", IceCage, 0},
          }) {
         SCOPED_TRACE(hit.before);
-        Start(Small({"R R G R", "# " + hit.before + " # #"}, GoalOf(hit.goal)));
+        Start(Small({"R R G R", "# " + hit.before + " # #"},
+                    hit.goal == MissionKind::None ? std::nullopt : std::optional(GoalOf(hit.goal))));
         Play({3, 0}, {2, 0});
         EXPECT_EQ(ShownAt(1, 1), hit.after);
         EXPECT_EQ(GoalsLeft().front(), hit.left);

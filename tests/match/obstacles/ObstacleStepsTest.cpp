@@ -26,7 +26,8 @@ TEST_F(ObstacleStepsTest, IceCreamCoversOnlyPlainPiecesAndAddsToItsGoal) {
     };
     for (const auto& [before, after, goal] : {
              Case{"+IceCream_Block3 R G", "+IceCream_Block3 +IceCream_Block3 G", 6},
-             Case{"+IceCream_Creator R G", "+IceCream_Creator +IceCream_Block G", 1},
+             Case{"+IceCream_Creator R # +IceCream_Block3 #", "+IceCream_Creator +IceCream_Block # +IceCream_Block3 #",
+                  4},
              Case{"R- +IceCream_Block R:Key", "R- +IceCream_Block R:Key", 1},
              Case{"R+Lolly +IceCream_Block R+Jam", "R+Lolly_Cage +IceCream_Block R+Jam", 1},
              Case{"+IceCream_Block R+Conveyer(Start,Left,Right)", "+IceCream_Block R", 1},

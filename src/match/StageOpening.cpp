@@ -1,0 +1,182 @@
+#include "match/StageOpening.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "match/GoalKinds.h"
+
+namespace {
+
+constexpr int kCells = MatchDefine::kCellCount;
+
+/// A piece that fires when it is swapped with any other.
+bool StrikesOnSwap(ItemType type) {
+    return type == ItemType::Rainbow || type == ItemType::Ghost;
+}
+
+/// A piece that fires a combination when it is swapped with another of these.
+bool Combines(ItemType type) {
+    return (type >= ItemType::Butterfly && type <= ItemType::Rainbow) || type == ItemType::Ghost;
+}
+
+/// The opening board as the move search sees it, whatever colours the shuffle gives.
+class OpeningBoard {
+public:
+    explicit OpeningBoard(const Stage& stage) : m_stage(stage) {
+        for (int cell = 0; cell < kCells; ++cell) m_room[cell] = RoomOfCell(cell);
+    }
+
+    bool HasMove() const {
+        for (int cell = 0; cell < kCells; ++cell) {
+            for (const Step side : kSides) {
+                if (IsMove(cell, side)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Step {
+        int x = 0;
+        int y = 0;
+    };
+    static constexpr std::array<Step, 4> kSides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+
+    PieceRoom RoomOfCell(int cell) const {
+        if (m_stage.items[cell] == ItemType::None) return PieceRoom::None;
+        PieceRoom room = PieceRoom::Free;
+        for (const PanelData& layer : m_stage.panels[cell].listinfo) room = std::min(room, RoomFor(layer.paneltype));
+        return room;
+    }
+
+    /// -1 off the grid.
+    static int Beside(int cell, Step step, int times = 1) {
+        const int x = cell % MatchDefine::MaxX + step.x * times;
+        const int y = cell / MatchDefine::MaxX + step.y * times;
+        if (x < 0 || x >= MatchDefine::MaxX || y < 0 || y >= MatchDefine::MaxY) return -1;
+        return x + MatchDefine::MaxX * y;
+    }
+
+    bool CanSwap(int cell) const {
+        if (cell < 0 || m_room[cell] != PieceRoom::Free) return false;
+        const ItemType type = m_stage.items[cell];
+        return type != ItemType::BonusCross && type != ItemType::BonusBomb;
+    }
+
+    bool CanMatch(int cell) const {
+        return cell >= 0 && m_room[cell] >= PieceRoom::Caged && IsColoured(m_stage.items[cell]);
+    }
+
+    /// The piece of `cell` swapped into its neighbour on `side`.
+    bool IsMove(int cell, Step side) const {
+        const int target = Beside(cell, side);
+        if (!CanSwap(cell) || !CanSwap(target)) return false;
+        const ItemType mine = m_stage.items[cell], theirs = m_stage.items[target];
+        if (StrikesOnSwap(mine) || StrikesOnSwap(theirs) || (Combines(mine) && Combines(theirs))) return true;
+        if (!IsColoured(mine)) return false;
+
+        const Step across{side.y, side.x};
+        const auto matches = [&](Step step, int first, int second) {
+            return CanMatch(Beside(target, step, first)) && CanMatch(Beside(target, step, second));
+        };
+        return matches(side, 1, 2) || matches(across, -1, 1) || matches(across, 1, 2) || matches(across, -1, -2);
+    }
+
+    const Stage& m_stage;
+    std::array<PieceRoom, kCells> m_room{};
+};
+
+/// Reads what the board holds for the goals.
+class GoalMeans {
+public:
+    explicit GoalMeans(const Stage& stage) : m_stage(stage) {}
+
+    std::vector<GoalFault> Find() {
+        const std::vector<MissionInfo>& goals = m_stage.missionInfo;
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+            const std::string key = fmt::format("missionInfo[{}]", i);
+            const MissionInfo& goal = goals[i];
+            const auto earlier = std::ranges::find(goals.begin(), goals.begin() + i, goal.kind, &MissionInfo::kind);
+            if (IsCountedOnBoard(goal.kind) && earlier != goals.begin() + i) {
+                // Each asks for all there is, and what is collected goes to the first.
+                Report(key, fmt::format("{} is asked for by missionInfo[{}] already", EnumName(goal.kind),
+                                        earlier - goals.begin()));
+                continue;
+            }
+            CheckMeans(key, goal);
+        }
+        return std::move(m_faults);
+    }
+
+private:
+    static bool IsCountedOnBoard(MissionKind kind) {
+        return LayerCountedBy(kind) || kind == MissionKind::TimeBomb || kind == MissionKind::Jam;
+    }
+
+    void Report(const std::string& key, std::string problem) { m_faults.push_back({key, std::move(problem)}); }
+
+    /// A goal that asks for all there is on the board is met before the first move when nothing is there.
+    void CheckMeans(const std::string& key, const MissionInfo& goal) {
+        if (goal.kind != MissionKind::Jam) return;
+        const bool isOpen = std::ranges::any_of(m_stage.panels, [](const Pannels& cell) {
+            return !cell.listinfo.empty() && std::ranges::all_of(cell.listinfo, [](const PanelData& layer) {
+                return LetsJamIn(layer.paneltype);
+            });
+        });
+        if (!isOpen) Report(key, "no cell is left for jam to cover");
+    }
+
+    const Stage& m_stage;
+    std::vector<GoalFault> m_faults;
+};
+
+}  // namespace
+
+PieceRoom RoomFor(PanelType type) {
+    using enum PanelType;
+    switch (type) {
+        case Default_Full:
+        case ConveyerBelt:
+        case Warp_In:
+        case Warp_Out:
+        case FoodArrive:
+        case JellyBearStart:
+        case Jam:
+        case Wafer_floor:
+        case Stele_Hide:
+        case Stele:
+        case MagicColor: return PieceRoom::Free;
+        case Lolly_Cage: return PieceRoom::Caged;
+        case Ice_Cage:
+        case Bottle_Cage: return PieceRoom::Held;
+        default: return PieceRoom::None;
+    }
+}
+
+bool LetsJamIn(PanelType type) {
+    using enum PanelType;
+    // Jam spreads over what can be worn away, and over the floor and what lies at its edges.
+    switch (type) {
+        case Default_Empty:
+        case Jam:
+        case Fixed_Block:
+        case IceCream_Creator:
+        case Creator_Empty:
+        case MagicColor:
+        case JewelTree_A:
+        case JewelTree_B:
+        case JewelTree_C:
+        case JewelTree_D: return false;
+        default: return type < Creator_Key_TimeBomb || type > Creator_Food;
+    }
+}
+
+bool HasPossibleMove(const Stage& stage) {
+    return OpeningBoard(stage).HasMove();
+}
+
+std::vector<GoalFault> FindGoalsWithoutMeans(const Stage& stage) {
+    return GoalMeans(stage).Find();
+}
