@@ -76,8 +76,9 @@ void Item::RelaxUnlessFalling() {
 }
 
 void Item::ListDropAnim(DROP_DIR drop_Dir) {
-    // One that cannot burst may have fallen into a cell whose own piece went early, and must still lose its stretch.
-    if (m_Board->IsItemBrusting && m_Brust) return;
+    // A piece that falls into a cell whose own piece went early bursts in its place, unless it cannot burst or the
+    // cell's layers keep it (a cage takes the hit instead); those must still lose their stretch.
+    if (m_Board->IsItemBrusting && m_Brust && m_Board->IsPanelItemBrust()) return;
     const ItemManager& tuning = *ItemManager::Instance();
     if (tuning.DropMoving && m_Board->m_item) m_Board->m_item->Rebound(drop_Dir);
     if (tuning.Hardness == Hardness::HARD) return;

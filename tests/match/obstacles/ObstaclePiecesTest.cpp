@@ -86,6 +86,20 @@ TEST_F(ObstaclePiecesTest, FoodThatFallsIntoACellWaitingToBurstOutlastsItInShape
     EXPECT_EQ(Shown(), (Rows{"_", ":Misson_Food1"}));
 }
 
+TEST_F(ObstaclePiecesTest, APieceThatFallsIntoACageWaitingForAStrikeOutlastsItInShape) {
+    Start(Beside({"G", "R+Lolly"}));
+    Board& caged = Cell(0, 1);
+    caged.ItemDestroy();
+    caged.IsItemBrusting = true;  // held, as a rainbow holds the cells of its colour until its bolts strike
+    SwapIdly();
+    ASSERT_TRUE(game.RunUntil([&caged] { return caged.m_item && !caged.IsDropAnim; }, 5));
+    caged.IsItemBrusting = false;
+    caged.Brust(false, 0, true, false);
+    FinishTurn();
+    ExpectSoundBoard();
+    EXPECT_EQ(Shown(), (Rows{"_", "G"}));
+}
+
 class TimeBombTest : public ObstacleTest {
 protected:
     void StartWithCounter(const Rows& rows, int counter) {
