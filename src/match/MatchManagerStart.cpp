@@ -131,6 +131,7 @@ void MatchManager::VariableInit() {
     ComboCnt = BonusComboCnt = 1;
     CountineFail = GameScore = 0;
     m_uiThree->ScoreUpdate(0);
+    IsOpeningSettle = true;
 }
 
 void MatchManager::MissionPopupSetting() {

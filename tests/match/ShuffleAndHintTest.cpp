@@ -94,6 +94,20 @@ TEST_F(ShuffleTest, ACellInWhichEveryColorMatchesDoesNotHangTheSetUp) {
     EXPECT_GT(Match().GameScore, 0);
 }
 
+TEST_F(ShuffleTest, WhatFallsIntoAMatchBeforeTheFirstMoveTakesAnotherColourInsteadOfBursting) {
+    Stage stage = WithoutRefill({"R G B . . P P O P", "_ R R"});  // with a move aside, so that nothing is shuffled
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 5}};
+    Start(stage);
+    EXPECT_EQ(Match().GameScore, 0);
+    EXPECT_EQ(GoalsLeft(), std::vector{5});
+    const Rows shown = Picture();
+    EXPECT_EQ(shown[0].substr(0, 5), "_ G B");
+    EXPECT_EQ(shown[1].substr(1, 4), " R R");  // the stage's own pieces keep their colour
+    EXPECT_NE(shown[1].substr(0, 1), "R");
+    EXPECT_NE(shown[1].substr(0, 1), "_");
+    ExpectSoundBoard();
+}
+
 class HintTest : public BoardTest {
 protected:
     /// The cells of the hinted pieces as "xy", the one to move last.
