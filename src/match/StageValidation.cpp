@@ -276,21 +276,21 @@ private:
             return Report(key, kNoCell,
                           fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
         }
-        if (!IsGoalCounted(m_stage, goal.type)) {
-            CheckRange(key + ".count", goal.count, kGoalCount);  // stands as the file has it
-        } else if (goal.type == MissionType::Stele) {
-            CheckRange(key + ".count", goal.count, {1, CountSteles()});
-        } else if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind)) {
-            if (!HasLayer(*layer)) {
-                Report(key, kNoCell,
-                       fmt::format("the goal asks for every {} on the board, and there is none", EnumName(*layer)));
-            }
-        } else if (goal.kind == MissionKind::TimeBomb) {
-            if (std::ranges::count(m_stage.items, ItemType::TimeBomb) == 0)
-                Report(key, kNoCell, "the goal asks for every TimeBomb on the board, and there is none");
-        } else if (goal.type != MissionType::Jam) {
-            CheckRange(key + ".count", goal.count, kGoalCount);
+        if (IsGoalCounted(m_stage, goal.type)) {
+            if (goal.type == MissionType::Stele) return CheckRange(key + ".count", goal.count, {1, CountSteles()});
+            if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind))
+                return CheckOnBoard(key, HasLayer(*layer), EnumName(*layer));
+            if (goal.kind == MissionKind::TimeBomb)
+                return CheckOnBoard(key, std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0, "TimeBomb");
+            if (goal.type == MissionType::Jam) return;  // every cell that jam can cover
         }
+        CheckRange(key + ".count", goal.count, kGoalCount);  // the file's count stands
+    }
+
+    /// For a goal that asks for all there is on the board, whatever its count says.
+    void CheckOnBoard(const std::string& key, bool isThere, std::string_view what) {
+        if (!isThere)
+            Report(key, kNoCell, fmt::format("the goal asks for every {} on the board, and there is none", what));
     }
 
     /// Every stele has its anchor, where the value names the cell itself.
