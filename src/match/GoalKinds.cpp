@@ -29,6 +29,15 @@ bool IsGoalCounted(const Stage& stage, MissionType type) {
     }
 }
 
+int CountSteles(const Stage& stage) {
+    int steles = 0;
+    for (int cell = 0; cell < MatchDefine::kCellCount; ++cell) {
+        const PanelData* stele = stage.panels[cell].Find(PanelType::Stele);
+        steles += stele && stele->value == cell;
+    }
+    return steles;
+}
+
 std::optional<PanelType> LayerCountedBy(MissionKind kind) {
     switch (kind) {
         case MissionKind::Bread: return PanelType::Bread_Block;

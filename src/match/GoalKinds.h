@@ -12,5 +12,8 @@ std::optional<MissionType> MissionTypeOf(MissionKind kind);
 /// Whether goals of this type count in the stage: steles always, the others only while the stage sets their flag.
 bool IsGoalCounted(const Stage& stage, MissionType type);
 
+/// The steles of the stage: each has its anchor, the cell whose index its value names.
+int CountSteles(const Stage& stage);
+
 /// The layer of which a goal of this kind asks for all there is on the board, whatever its count says.
 std::optional<PanelType> LayerCountedBy(MissionKind kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Numbers.h"
+#include "match/GoalKinds.h"
 #include "match/MissionManager.h"
 #include "match/layers/Panel.h"
 #include "match/layers/PanelManager.h"
@@ -24,10 +25,6 @@ int SumOverLayers(const Stage& stage, PanelType type, Measure measure) {
 
 int CountHits(const Stage& stage, PanelType type) {
     return SumOverLayers(stage, type, [](const PanelData& layer, int) { return std::max(layer.defence, 0); });
-}
-
-int CountSteles(const Stage& stage) {
-    return SumOverLayers(stage, PanelType::Stele, [](const PanelData& layer, int cell) { return layer.value == cell; });
 }
 
 bool KeepsJamOut(const PanelData& layer) {

@@ -277,7 +277,8 @@ private:
                           fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
         }
         if (IsGoalCounted(m_stage, goal.type)) {
-            if (goal.type == MissionType::Stele) return CheckRange(key + ".count", goal.count, {1, CountSteles()});
+            if (goal.type == MissionType::Stele)
+                return CheckRange(key + ".count", goal.count, {1, CountSteles(m_stage)});
             if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind))
                 return CheckOnBoard(key, HasLayer(*layer), EnumName(*layer));
             if (goal.kind == MissionKind::TimeBomb)
@@ -291,16 +292,6 @@ private:
     void CheckOnBoard(const std::string& key, bool isThere, std::string_view what) {
         if (!isThere)
             Report(key, kNoCell, fmt::format("the goal asks for every {} on the board, and there is none", what));
-    }
-
-    /// Every stele has its anchor, where the value names the cell itself.
-    int CountSteles() const {
-        int steles = 0;
-        for (int cell = 0; cell < kCells; ++cell) {
-            const PanelData* stele = m_stage.panels[cell].Find(PanelType::Stele);
-            steles += stele && stele->value == cell;
-        }
-        return steles;
     }
 
     bool HasLayer(PanelType type) const {

@@ -103,14 +103,6 @@ int ValueOfShortName(EnumTable table, const std::string& name) {
     return fitting.front();
 }
 
-MissionType FamilyOf(MissionKind kind) {
-    using enum MissionKind;
-    if (kind <= S_Tree) return MissionType::OrderN;
-    if (kind <= TimeBomb) return MissionType::OrderS;
-    if (kind >= StrawberryCake && kind <= Hamburger) return MissionType::Food;
-    return ParseEnum<MissionType>(EnumName(kind)).value();
-}
-
 Stage StageFromRows(const Rows& rows) {
     Stage stage;
     stage.CreateGravity();

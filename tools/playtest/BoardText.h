@@ -32,9 +32,6 @@ T FromShortName(const std::string& name) {
     return static_cast<T>(ValueOfShortName(NamesOf(T{}), name));
 }
 
-/// The type of mission under which a goal of that kind is counted.
-MissionType FamilyOf(MissionKind kind);
-
 /// A stage with those cells in its top left corner and holes elsewhere. All six colours are in play, plain pieces
 /// refill every column, and there are 30 moves for a goal of 999 orange pieces.
 /// Throws `std::invalid_argument` for a cell that cannot be read.

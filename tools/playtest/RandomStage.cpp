@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Random.h"
+#include "match/GoalKinds.h"
 #include "match/StageValidation.h"
 #include "playtest/BoardText.h"
 #include "playtest/BoardView.h"
@@ -228,7 +229,7 @@ private:
              {m_random.CoinFlip() ? Bear : Jam,
               MissionKind{m_random.Range(static_cast<int>(StrawberryCake), static_cast<int>(Bear))},
               MissionKind{m_random.Range(static_cast<int>(Yellow), static_cast<int>(Stele))}}) {
-            if (Chance(70)) stage.missionInfo.push_back({FamilyOf(kind), kind, m_random.Range(1, 6)});
+            if (Chance(70)) stage.missionInfo.push_back({MissionTypeOf(kind).value(), kind, m_random.Range(1, 6)});
         }
     }
 

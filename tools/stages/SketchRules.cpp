@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/data/Json.h"
+#include "match/GoalKinds.h"
 #include "playtest/BoardText.h"
 #include "stages/SketchShapes.h"
 
@@ -15,7 +16,6 @@ namespace stages {
 namespace {
 
 using Fields = nlohmann::json;
-using playtest::FamilyOf;
 
 /// The count of a goal that was given none: the pieces of that kind on the board.
 int CountPieces(const Stage& stage, MissionKind kind) {
@@ -23,7 +23,7 @@ int CountPieces(const Stage& stage, MissionKind kind) {
     if (kind == MissionKind::Donut) piece = ItemType::Donut;
     if (kind == MissionKind::Spiral) piece = ItemType::Spiral;
     if (kind == MissionKind::Bear) piece = ItemType::JellyBear;
-    if (FamilyOf(kind) == MissionType::Food) piece = FoodOf(kind);
+    if (MissionTypeOf(kind) == MissionType::Food) piece = FoodOf(kind);
     return static_cast<int>(std::ranges::count(stage.items, piece));
 }
 
@@ -47,7 +47,7 @@ void SetGoals(Stage& stage, const Words& words) {
     for (const std::string& word : words) {
         const Words goal = Parse(word, R"((\w+)(?::(\d{1,4}))?)");
         const auto kind = playtest::FromShortName<MissionKind>(goal[1]);
-        const MissionType family = FamilyOf(kind);
+        const MissionType family = MissionTypeOf(kind).value();
         stage.missionInfo.push_back({family, kind, goal[2].empty() ? 0 : std::stoi(goal[2])});
         if (family != MissionType::Stele) stage.*kFlags[static_cast<int>(family)] = true;
         stage.missionType = stage.missionInfo.front().type;
