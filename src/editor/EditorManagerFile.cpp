@@ -153,20 +153,25 @@ void EditorManager::Destory_Scene() {
 }
 
 bool EditorManager::ReportFaults(const std::string& news) {
-    std::vector<std::string> faults = FindStageFaults(CSD, fmt::format("{}.txt", m_Stage));
-    for (const std::string& fault : faults) platform::Log(fault);
-    if (!faults.empty()) {
-        const bool isBare = CSD.missionInfo.empty() && CSD.limit_Move == 0;
+    StageReview review = ReviewStage(CSD, fmt::format("{}.txt", m_Stage));
+    for (const std::string& fault : review.faults) platform::Log(fault);
+    if (!review.faults.empty()) {
         Report(
-            fmt::format("{}, but it cannot be played: {}{}", news, Shown(std::move(faults), "fault.", "faults."),
-                        isBare ? "\nIt has no goals or moves yet. Set them in the file, then save or test-play." : ""),
+            fmt::format("{}, but it cannot be played: {}", news, Shown(std::move(review.faults), "fault.", "faults.")),
             true);
         return false;
     }
     // They can be played, so they do not stop a test play, but they are hardly ever meant.
+    std::vector<std::string> remarks;
+    for (StageRemark& remark : review.remarks) {
+        platform::Log(remark.text);
+        remarks.push_back(std::move(remark.text));
+    }
     const std::vector<std::string> offBoard = FindOffBoardContent(CSD);
     for (const std::string& cell : offBoard) platform::Log(fmt::format("{}.txt: off the board, {}", m_Stage, cell));
     std::string text = news;
+    if (!remarks.empty())
+        text += "\n" + Shown(remarks, "thing plays, but may not be meant:", "things play, but may not be meant:");
     if (!offBoard.empty()) {
         text += "\n" + Shown(offBoard, "cell off the board holds something. Paint a floor or a hole on it:",
                              "cells off the board hold something. Paint a floor or a hole on them:");

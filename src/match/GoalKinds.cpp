@@ -1,5 +1,9 @@
 #include "match/GoalKinds.h"
 
+#include <algorithm>
+
+#include "frame/Numbers.h"
+
 std::optional<MissionType> MissionTypeOf(MissionKind kind) {
     using enum MissionKind;
     const int value = static_cast<int>(kind);
@@ -48,7 +52,85 @@ std::optional<PanelType> LayerCountedBy(MissionKind kind) {
         case MissionKind::Cracker: return PanelType::Cracker;
         case MissionKind::Wafer: return PanelType::Wafer_floor;
         case MissionKind::IceCream: return PanelType::IceCream_Block;
-        case MissionKind::Stele: return PanelType::Stele;
         default: return std::nullopt;
+    }
+}
+
+bool IsCountedOnBoard(MissionKind kind) {
+    return LayerCountedBy(kind) || kind == MissionKind::TimeBomb || kind == MissionKind::Jam;
+}
+
+bool LetsJamIn(PanelType type) {
+    using enum PanelType;
+    // Jam spreads over what can be worn away, and over the floor and what lies at its edges. A jewel tree's quarters
+    // stand for the whole tree, which never wears away.
+    switch (type) {
+        case Default_Empty:
+        case Jam:
+        case Fixed_Block:
+        case IceCream_Creator:
+        case Creator_Empty:
+        case MagicColor:
+        case JewelTree_A:
+        case JewelTree_B:
+        case JewelTree_C:
+        case JewelTree_D: return false;
+        default: return type < Creator_Key_TimeBomb || type > Creator_Food;
+    }
+}
+
+int CountCellsOpenToJam(const Stage& stage) {
+    return static_cast<int>(std::ranges::count_if(stage.panels, [](const Pannels& cell) {
+        return !cell.listinfo.empty() &&
+               std::ranges::all_of(cell.listinfo, [](const PanelData& layer) { return LetsJamIn(layer.paneltype); });
+    }));
+}
+
+namespace {
+
+/// The sum of `measure` over every layer of that type, held at the largest int.
+template <class Measure>
+int SumOverLayers(const Stage& stage, PanelType type, Measure measure) {
+    int sum = 0;
+    for (const Pannels& cell : stage.panels) {
+        for (const PanelData& layer : cell.listinfo) {
+            if (layer.paneltype == type) sum = SaturatingAdd(sum, measure(layer));
+        }
+    }
+    return sum;
+}
+
+/// What a goal whose type counts asks for: all there is on the board, or else the number in the file.
+int CountOnBoard(const Stage& stage, const MissionInfo& goal) {
+    // Hits count, and a layer whose defence is a colour counts once.
+    const auto hits = [](const PanelData& layer) { return std::max(layer.defence, 0); };
+    const auto once = [](const PanelData&) { return 1; };
+    switch (goal.type) {
+        case MissionType::OrderN: {
+            const std::optional<PanelType> layer = LayerCountedBy(goal.kind);
+            if (!layer || MissionTypeOf(goal.kind) != MissionType::OrderN) return goal.count;
+            return *layer == PanelType::Cracker ? SumOverLayers(stage, *layer, once)
+                                                : SumOverLayers(stage, *layer, hits);
+        }
+        case MissionType::OrderS:
+            if (goal.kind != MissionKind::TimeBomb) return goal.count;
+            return static_cast<int>(std::ranges::count(stage.items, ItemType::TimeBomb));
+        case MissionType::Wafer: return SumOverLayers(stage, PanelType::Wafer_floor, hits);
+        case MissionType::IceCream: return SumOverLayers(stage, PanelType::IceCream_Block, hits);
+        case MissionType::Jam: return CountCellsOpenToJam(stage);
+        default: return goal.count;
+    }
+}
+
+}  // namespace
+
+void CountGoalsAtStart(Stage& stage) {
+    std::vector<MissionInfo>& goals = stage.missionInfo;
+    const int steles = CountSteles(stage);
+    if (steles > 0 && std::ranges::count(goals, MissionType::Stele, &MissionInfo::type) == 0) {
+        goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, steles});
+    }
+    for (MissionInfo& goal : goals) {
+        if (IsGoalCounted(stage, goal.type)) goal.count = CountOnBoard(stage, goal);
     }
 }

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
-#include "match/GoalKinds.h"
-
 namespace {
 
 constexpr int kCells = MatchDefine::kCellCount;
@@ -88,50 +84,6 @@ private:
     std::array<PieceRoom, kCells> m_room{};
 };
 
-/// Reads what the board holds for the goals.
-class GoalMeans {
-public:
-    explicit GoalMeans(const Stage& stage) : m_stage(stage) {}
-
-    std::vector<GoalFault> Find() {
-        const std::vector<MissionInfo>& goals = m_stage.missionInfo;
-        for (std::size_t i = 0; i < goals.size(); ++i) {
-            const std::string key = fmt::format("missionInfo[{}]", i);
-            const MissionInfo& goal = goals[i];
-            const auto earlier = std::ranges::find(goals.begin(), goals.begin() + i, goal.kind, &MissionInfo::kind);
-            if (IsCountedOnBoard(goal.kind) && earlier != goals.begin() + i) {
-                // Each asks for all there is, and what is collected goes to the first.
-                Report(key, fmt::format("{} is asked for by missionInfo[{}] already", EnumName(goal.kind),
-                                        earlier - goals.begin()));
-                continue;
-            }
-            CheckMeans(key, goal);
-        }
-        return std::move(m_faults);
-    }
-
-private:
-    static bool IsCountedOnBoard(MissionKind kind) {
-        return LayerCountedBy(kind) || kind == MissionKind::TimeBomb || kind == MissionKind::Jam;
-    }
-
-    void Report(const std::string& key, std::string problem) { m_faults.push_back({key, std::move(problem)}); }
-
-    /// A goal that asks for all there is on the board is met before the first move when nothing is there.
-    void CheckMeans(const std::string& key, const MissionInfo& goal) {
-        if (goal.kind != MissionKind::Jam) return;
-        const bool isOpen = std::ranges::any_of(m_stage.panels, [](const Pannels& cell) {
-            return !cell.listinfo.empty() && std::ranges::all_of(cell.listinfo, [](const PanelData& layer) {
-                return LetsJamIn(layer.paneltype);
-            });
-        });
-        if (!isOpen) Report(key, "no cell is left for jam to cover");
-    }
-
-    const Stage& m_stage;
-    std::vector<GoalFault> m_faults;
-};
-
 }  // namespace
 
 PieceRoom RoomFor(PanelType type) {
@@ -155,28 +107,6 @@ PieceRoom RoomFor(PanelType type) {
     }
 }
 
-bool LetsJamIn(PanelType type) {
-    using enum PanelType;
-    // Jam spreads over what can be worn away, and over the floor and what lies at its edges.
-    switch (type) {
-        case Default_Empty:
-        case Jam:
-        case Fixed_Block:
-        case IceCream_Creator:
-        case Creator_Empty:
-        case MagicColor:
-        case JewelTree_A:
-        case JewelTree_B:
-        case JewelTree_C:
-        case JewelTree_D: return false;
-        default: return type < Creator_Key_TimeBomb || type > Creator_Food;
-    }
-}
-
 bool HasPossibleMove(const Stage& stage) {
     return OpeningBoard(stage).HasMove();
-}
-
-std::vector<GoalFault> FindGoalsWithoutMeans(const Stage& stage) {
-    return GoalMeans(stage).Find();
 }

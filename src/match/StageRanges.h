@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "match/Stage.h"
 
-// The values that a stage file may give its numbers. Outside them the game has no picture, no room on the display or
-// no sense to make of a value, and its sums could overflow; StageValidation refuses such a stage.
+// The values that a stage file may give its numbers. Outside them the game has no picture or no room on the display
+// for a value; StageValidation refuses such a stage. A number that is only compared (a spawn's interval or budget, a
+// growth's interval) may take any value, since every value plays.
 
 struct Range {
     std::int64_t least = 0;
@@ -20,22 +20,17 @@ struct Range {
     std::string Say() const;
 };
 
-/// The moves that a stage may have: as many as the display's move counter shows.
-inline constexpr Range kMoves{1, 99};
+/// The moves that a stage may start with: as many as the display's move counter has room for. With 0 the stage is lost
+/// when the mission phase first asks; the game never counts below 0.
+inline constexpr Range kMoves{0, 999};
 
-/// What a goal whose count the file gives may ask for: as many as its counter on the display shows.
-inline constexpr Range kGoalCount{1, 999};
+/// The most that a goal whose count the file gives may ask for: what its counter on the display has room for. A count
+/// of 0 or less is met as the stage starts.
+inline constexpr std::int64_t kMostOfGoal = 999;
+
+/// What a new time bomb shows: its face has room for two digits, and a count runs down to 0, where the bomb goes off.
+inline constexpr Range kTimeBombCount{0, 99};
 
 /// The hits that a layer of this type may start with: one for each of its pictures. For the types that take no hits,
 /// the values that mean none; nothing for those whose defence is something else (a colour, a stele's size).
 std::optional<Range> HitsOf(PanelType type);
-
-/// A plain number of the stage record, under its key in the file.
-struct NumberRule {
-    std::string_view key;
-    int Stage::*field;
-    Range range;
-};
-
-/// Every plain number of the record but the goals' counts, with its range.
-std::span<const NumberRule> NumberRules();

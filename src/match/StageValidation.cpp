@@ -46,9 +46,9 @@ class Validator {
 public:
     Validator(const Stage& stage, std::string_view file) : m_stage(stage), m_file(file) {}
 
-    std::vector<std::string> Run(const MysteryData& mystery, const S_TreeData& trees) && {
+    StageReview Run(const MysteryData& mystery, const S_TreeData& trees) && {
         CheckLengths();
-        if (!m_faults.empty()) return m_faults;  // everything else indexes these lists
+        if (!m_review.faults.empty()) return std::move(m_review);  // everything else indexes these lists
 
         CheckDropDirections();
         for (int cell = 0; cell < kCells; ++cell) CheckCell(cell);
@@ -57,15 +57,28 @@ public:
         CheckGoals();
         CheckWeights("Mystery_SettingType", m_stage.Mystery_SettingType, mystery);
         CheckWeights("S_Tree_SettingType", m_stage.S_Tree_SettingType, trees);
-        if (m_faults.empty()) CheckOpening();  // reads the board as the set-up will build it
-        return m_faults;
+        if (m_review.faults.empty()) {
+            RemarkOnGoals();  // reads the board as the set-up will build it
+            RemarkOnOpening();
+            m_review.remarks = std::move(m_remarks);
+        }
+        return std::move(m_review);
     }
 
 private:
-    void Report(std::string_view key, int cell, std::string_view problem) {
+    std::string Place(std::string_view key, int cell) const {
         const Point at = PositionOf(cell);
         const std::string place = cell == kNoCell ? "" : fmt::format(", cell {} (x {}, y {})", cell, at.x, at.y);
-        m_faults.push_back(fmt::format("{}: {}{}: {}", m_file, key, place, problem));
+        return fmt::format("{}: {}{}", m_file, key, place);
+    }
+
+    void Report(std::string_view key, int cell, std::string_view problem) {
+        m_review.faults.push_back(fmt::format("{}: {}", Place(key, cell), problem));
+    }
+
+    /// Remarks wait for the end, and go only with a sound stage.
+    void Remark(AtStart foretells, std::string_view key, int cell, std::string_view text) {
+        m_remarks.push_back({foretells, fmt::format("{}: {}", Place(key, cell), text)});
     }
 
     template <NamedEnum T>
@@ -93,7 +106,7 @@ private:
     }
 
     void CheckDropDirections() {
-        const std::size_t faultsBefore = m_faults.size();
+        const std::size_t faultsBefore = m_review.faults.size();
         for (int cell = 0; cell < std::ssize(m_stage.DropDirs); ++cell) {
             const std::vector<DROP_DIR>& sides = m_stage.DropDirs[cell];
             for (DROP_DIR side : sides) CheckKnown("DropDirs", side, cell);
@@ -101,7 +114,7 @@ private:
             if (markers == std::ssize(sides)) Report("DropDirs", cell, "has no direction");
             if (markers > 1) Report("DropDirs", cell, "has List more than once");
         }
-        if (m_faults.size() != faultsBefore) return;
+        if (m_review.faults.size() != faultsBefore) return;
         if (const std::optional<int> cell = FindDropCycle(m_stage))
             Report("DropDirs", *cell, "its drop sources lead back to it");
     }
@@ -117,7 +130,7 @@ private:
         const ItemType piece = m_stage.items[cell];
         if (piece >= ItemType::Misson_Food1 && piece <= ItemType::Misson_Food6 &&
             m_stage.panels[cell].Find(PanelType::FoodArrive)) {
-            Report("items", cell, "the food stands on its exit, and is taken before the first move");
+            Remark(AtStart::Either, "items", cell, "the food stands on its exit, and is taken as the stage starts");
         }
         const std::vector<PanelData>& layers = m_stage.panels[cell].listinfo;
         for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
@@ -254,18 +267,49 @@ private:
     }
 
     void CheckNumbers() {
-        for (const NumberRule& rule : NumberRules()) CheckRange(rule.key, m_stage.*rule.field, rule.range);
+        CheckRange("limit_Move", m_stage.limit_Move, kMoves);
+        if (MayHoldTimeBombs()) CheckRange("TimeBomb_FirstCount", m_stage.TimeBomb_FirstCount, kTimeBombCount);
+        CheckScores();
+    }
 
-        // A threshold above the highest score can never be reached, and the bar shows the stars in this order.
-        constexpr Range kScores{1, std::numeric_limits<int>::max()};
-        CheckRange("scoreStar1", m_stage.scoreStar1, kScores);
-        CheckRange("scoreStar2", m_stage.scoreStar2, {m_stage.scoreStar1, kScores.most});
-        CheckRange("scoreStar3", m_stage.scoreStar3, {m_stage.scoreStar2, kScores.most});
+    /// The bar places the first two stars at their share of the third's score, so they must lie between 0 and it.
+    /// With a third of 0 the bar is full at the first points, and the stars stay where they were.
+    void CheckScores() {
+        constexpr std::int64_t kHighestScore = std::numeric_limits<int>::max();
+        const std::int64_t top = m_stage.scoreStar3;
+        CheckRange("scoreStar3", top, {0, std::numeric_limits<std::int64_t>::max()});
+        if (top > 0) {
+            CheckRange("scoreStar1", m_stage.scoreStar1, {0, top});
+            CheckRange("scoreStar2", m_stage.scoreStar2, {0, top});
+        }
+        if (top == 0) Remark(AtStart::Open, "scoreStar3", kNoCell, "0, so the first points light all three stars");
+        if (m_stage.scoreStar1 > m_stage.scoreStar2)
+            Remark(AtStart::Open, "scoreStar1", kNoCell, "above scoreStar2, so the first star comes after the second");
+        const std::pair<std::string_view, std::int64_t> scores[] = {
+            {"scoreStar1", m_stage.scoreStar1}, {"scoreStar2", m_stage.scoreStar2}, {"scoreStar3", top}};
+        for (const auto& [key, score] : scores) {
+            if (score > kHighestScore)
+                Remark(AtStart::Open, key, kNoCell,
+                       fmt::format("{} is above any score, so its star is never won", score));
+        }
+    }
+
+    /// Whether a time bomb may come to the board, which then shows the count it starts with.
+    bool MayHoldTimeBombs() const {
+        const auto holds = [this](ItemType type) { return std::ranges::count(m_stage.items, type) > 0; };
+        const bool spawns = m_stage.TimeBomb_MaxExist > 0 &&
+                            (std::ranges::count(m_stage.TimeBombSpawnLine, true) > 0 ||
+                             HasLayer(PanelType::Creator_TimeBomb) || HasLayer(PanelType::Creator_Food_TimeBomb) ||
+                             HasLayer(PanelType::Creator_Sprial_TimeBomb) || HasLayer(PanelType::Creator_Key_TimeBomb));
+        // Mystery pieces and surprise trees may turn into time bombs, and a jewel tree may give them.
+        const bool changesInto =
+            holds(ItemType::Mystery) || m_stage.Mystery_MaxExist > 0 || HasLayer(PanelType::S_Tree) ||
+            (HasLayer(PanelType::JewelTree_A) && std::ranges::count(m_stage.JewelTreeItem, ItemType::TimeBomb) > 0);
+        return holds(ItemType::TimeBomb) || spawns || changesInto;
     }
 
     void CheckGoals() {
         const std::vector<MissionInfo>& goals = m_stage.missionInfo;
-        if (goals.empty() && !HasLayer(PanelType::Stele)) Report("missionInfo", kNoCell, "the stage has no goal");
         for (std::size_t i = 0; i < goals.size(); ++i) CheckGoal(fmt::format("missionInfo[{}]", i), goals[i]);
     }
 
@@ -273,36 +317,136 @@ private:
         if (!IsDefined(goal.type) || !IsDefined(goal.kind)) return;  // said already
         const std::optional<MissionType> family = MissionTypeOf(goal.kind);
         if (family != goal.type) {
+            // The goal's picture comes from its kind, and a food goal's kind is what the food spawn makes.
             return Report(key, kNoCell,
                           fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
         }
-        if (IsGoalCounted(m_stage, goal.type)) {
-            if (goal.type == MissionType::Stele)
-                return CheckRange(key + ".count", goal.count, {1, CountSteles(m_stage)});
-            if (const std::optional<PanelType> layer = LayerCountedBy(goal.kind))
-                return CheckOnBoard(key, HasLayer(*layer), EnumName(*layer));
-            if (goal.kind == MissionKind::TimeBomb)
-                return CheckOnBoard(key, std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0, "TimeBomb");
-            if (goal.type == MissionType::Jam) return;  // every cell that jam can cover
+        if (IsCountFromBoard(goal)) return;
+        if (goal.count > kMostOfGoal) {
+            Report(key + ".count", kNoCell,
+                   fmt::format("{} is more than the {} that the goal's counter shows", goal.count, kMostOfGoal));
         }
-        CheckRange(key + ".count", goal.count, kGoalCount);  // the file's count stands
     }
 
-    /// For a goal that asks for all there is on the board, whatever its count says.
-    void CheckOnBoard(const std::string& key, bool isThere, std::string_view what) {
-        if (!isThere)
-            Report(key, kNoCell, fmt::format("the goal asks for every {} on the board, and there is none", what));
+    bool IsCountFromBoard(const MissionInfo& goal) const {
+        return IsGoalCounted(m_stage, goal.type) && IsCountedOnBoard(goal.kind);
+    }
+
+    /// The goals as the mission counter will have them, each under the key of the file's goal that it comes from.
+    void RemarkOnGoals() {
+        Stage counted = m_stage;
+        CountGoalsAtStart(counted);
+        const std::vector<MissionInfo>& goals = counted.missionInfo;
+        const bool hasAddedStele = goals.size() > m_stage.missionInfo.size();
+        const auto keyOf = [&](std::size_t slot) {
+            return hasAddedStele && slot == 0 ? std::string("missionInfo")
+                                              : fmt::format("missionInfo[{}]", slot - hasAddedStele);
+        };
+        if (goals.empty()) {
+            return Remark(AtStart::Won, "missionInfo", kNoCell, "the stage has no goal, so it is won as it starts");
+        }
+        const int steles = CountSteles(m_stage);
+        std::int64_t steleGoals = 0;
+        bool isWon = true;
+        for (std::size_t slot = 0; slot < goals.size(); ++slot) {
+            const MissionInfo& goal = goals[slot];
+            const std::string key = keyOf(slot);
+            if (slot >= kGoalsCounted) {
+                Remark(AtStart::Open, key, kNoCell, "only the first four goals count, so this one is never counted");
+                continue;
+            }
+            if (goal.count <= 0) {
+                Remark(AtStart::Open, key, kNoCell, WhyMetAtStart(goal) + ", so this goal is met as the stage starts");
+                continue;
+            }
+            isWon = false;
+            if (!IsGoalCounted(m_stage, goal.type)) {
+                Remark(AtStart::Open, key, kNoCell,
+                       fmt::format("{} is off, so nothing counts for this goal and it can never be met",
+                                   FlagOf(goal.type)));
+            } else if (goal.type == MissionType::Stele) {
+                steleGoals += goal.count;
+                if (steles == 0) {
+                    Remark(AtStart::Open, key, kNoCell, "the stage has no stele, so this goal can never be met");
+                } else if (steleGoals > steles) {
+                    Remark(AtStart::Open, key, kNoCell,
+                           fmt::format("the stele goals ask for {} steles and the stage has {}, so this one can never "
+                                       "be met",
+                                       steleGoals, steles));
+                }
+            } else if (IsCountedOnBoard(goal.kind)) {
+                const auto earlier =
+                    std::ranges::find(goals.begin(), goals.begin() + slot, goal.kind, &MissionInfo::kind);
+                if (earlier != goals.begin() + slot) {
+                    Remark(AtStart::Open, key, kNoCell,
+                           fmt::format("it asks for every {0} as {1} does, and each {0} collected goes to the first "
+                                       "while it is not met",
+                                       EnumName(goal.kind), keyOf(earlier - goals.begin())));
+                }
+            }
+        }
+        if (isWon) {
+            Remark(AtStart::Won, "missionInfo", kNoCell,
+                   "every goal is met as the stage starts, so the stage is won as it starts");
+        }
+        m_isWonAtStart = isWon;
+    }
+
+    std::string WhyMetAtStart(const MissionInfo& goal) const {
+        if (!IsCountFromBoard(goal)) return fmt::format("it asks for {}", goal.count);
+        if (goal.kind == MissionKind::Jam) return "no cell is left for jam to cover";
+        if (goal.kind == MissionKind::TimeBomb) return "there is no time bomb on the board";
+        return fmt::format("there is no {} on the board", EnumName(*LayerCountedBy(goal.kind)));
+    }
+
+    static std::string_view FlagOf(MissionType type) {
+        switch (type) {
+            case MissionType::OrderN: return "isOrderNMission";
+            case MissionType::OrderS: return "isOrderSMission";
+            case MissionType::Wafer: return "isWaferMission";
+            case MissionType::Food: return "isFoodMission";
+            case MissionType::Bear: return "isBearMission";
+            case MissionType::IceCream: return "isIceCreamMission";
+            default: return "isJamMission";
+        }
     }
 
     bool HasLayer(PanelType type) const {
         return std::ranges::any_of(m_stage.panels, [type](const Pannels& cell) { return cell.Find(type); });
     }
 
-    void CheckOpening() {
-        for (const auto& [key, problem] : FindGoalsWithoutMeans(m_stage)) Report(key, kNoCell, problem);
-        if (!HasPossibleMove(m_stage))
-            Report("items", kNoCell,
-                   "no swap could make a match on the board, so the stage is lost before its first move");
+    /// A stage that is won as it starts is not lost: the mission phase asks for the clear first.
+    void RemarkOnOpening() {
+        const int empty = CountEmptyAtStart();
+        if (empty > 0) {
+            Remark(AtStart::Either, "items", kNoCell,
+                   fmt::format("{} without a piece, filled as the stage starts, and what matches there counts for the "
+                               "goals",
+                               empty == 1 ? std::string("a cell starts") : fmt::format("{} cells start", empty)));
+        }
+        if (m_isWonAtStart) return;
+        if (m_stage.limit_Move == 0)
+            Remark(AtStart::Lost, "limit_Move", kNoCell, "0, so the stage is lost as it starts");
+        if (m_stage.TimeBomb_FirstCount <= 0 && std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0) {
+            Remark(AtStart::Lost, "TimeBomb_FirstCount", kNoCell,
+                   "0, so the time bombs on the board go off and the stage is lost as it starts");
+        }
+        if (!HasPossibleMove(m_stage)) {
+            Remark(AtStart::Lost, "items", kNoCell,
+                   "no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts");
+        }
+    }
+
+    /// Cells that could hold a piece but are given none. A cell without a floor is filled alike.
+    int CountEmptyAtStart() const {
+        int empty = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const bool hasRoom = std::ranges::none_of(m_stage.panels[cell].listinfo, [](const PanelData& layer) {
+                return RoomFor(layer.paneltype) == PieceRoom::None;
+            });
+            empty += hasRoom && m_stage.items[cell] == ItemType::None;
+        }
+        return empty;
     }
 
     template <NamedEnum Setting, class Table>
@@ -320,14 +464,27 @@ private:
 
     const Stage& m_stage;
     std::string_view m_file;
-    std::vector<std::string> m_faults;
+    StageReview m_review;
+    std::vector<StageRemark> m_remarks;
+    bool m_isWonAtStart = false;
 };
 
 }  // namespace
 
+bool StageReview::Foretells(AtStart ending) const {
+    return std::ranges::any_of(remarks, [ending](const StageRemark& remark) {
+        return remark.foretells == ending || remark.foretells == AtStart::Either;
+    });
+}
+
+StageReview ReviewStage(const Stage& stage, std::string_view file, const MysteryData& mystery,
+                        const S_TreeData& trees) {
+    return Validator(stage, file).Run(mystery, trees);
+}
+
 std::vector<std::string> FindStageFaults(const Stage& stage, std::string_view file, const MysteryData& mystery,
                                          const S_TreeData& trees) {
-    return Validator(stage, file).Run(mystery, trees);
+    return ReviewStage(stage, file, mystery, trees).faults;
 }
 
 void ValidateStage(const Stage& stage, std::string_view file, const MysteryData& mystery, const S_TreeData& trees) {

@@ -32,14 +32,16 @@ TEST_F(ShuffleTest, ABoardThatCannotGetAMoveFailsTheStage) {
     EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
 }
 
-TEST_F(ShuffleTest, AStageThatIsHopelessFromTheStartIsRefusedAndCountsNoFailure) {
+TEST_F(ShuffleTest, AStageThatIsHopelessFromTheStartIsLostOnceByTheShuffle) {
     Start(StageFromRows({"R R B", "G Y R"}));
     Match().StartGame(StageFromRows({"R G", "B Y"}));
+    ASSERT_TRUE(game.RunUntil([] { return Match().m_MatchState == MatchState::GameFail; }, 10));
     game.Frames(600);
 
-    EXPECT_TRUE(WindowManager::Instance()->IsActive(WindowIds::notice_window));
-    EXPECT_EQ(Missions().m_FailType, FailType::None);
-    EXPECT_EQ(Match().CountineFail, 0);
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
+    EXPECT_EQ(Missions().m_FailType, FailType::ShufflingOver);
+    EXPECT_EQ(Match().CountineFail, 1);
+    EXPECT_FALSE(WindowManager::Instance()->IsActive(WindowIds::notice_window));
 }
 
 TEST_F(ShuffleTest, ASwapThatOnlyMakesASquareDoesNotCountAsAMove) {

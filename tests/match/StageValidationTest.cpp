@@ -8,8 +8,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using enum PanelType;
@@ -61,6 +63,11 @@ TEST(StageValidation, AcceptsSoundStages) {
         {"a goal of what the file counts, with its flag off",
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
+         }},
+        {"numbers that the game only compares, far out",
+         [](Stage& s) {
+             s.IceCream_Interval = 0, s.Spiral_Interval = -1, s.Key_MaxExist = 82, s.food_SpawnCnt = 1'000'000;
+             s.TimeBomb_FirstCount = -5, s.limit_Move = 999;  // no time bomb can come
          }},
         {"a warp upwards whose flow a block ends",
          [](Stage& s) {
@@ -155,59 +162,33 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) { s.panels[8].listinfo[0].defence = 10; }},
         {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
          [](Stage& s) { s.panels[8].listinfo[0].defence = 2; }},
-        {"limit_Move: 0 is not 1 to 99", [](Stage& s) { s.limit_Move = 0; }},
-        {"limit_Move: 100 is not 1 to 99", [](Stage& s) { s.limit_Move = 100; }},
-        {"TimeBomb_FirstCount: 0 is not 1 to 99", [](Stage& s) { s.TimeBomb_FirstCount = 0; }},
-        {"IceCream_Interval: 0 is not 1 to 99", [](Stage& s) { s.IceCream_Interval = 0; }},
-        {"Spiral_Interval: -1 is not 0 to 99", [](Stage& s) { s.Spiral_Interval = -1; }},
-        {"Key_MaxExist: 82 is not 0 to 81", [](Stage& s) { s.Key_MaxExist = 82; }},
-        {"scoreStar1: 0 is not 1 to 2147483647", [](Stage& s) { s.scoreStar1 = 0; }},
-        {"scoreStar3: 1999 is not 2000 to 2147483647", [](Stage& s) { s.scoreStar3 = 1999; }},
-        {"scoreStar3: 4294967296 is not", [](Stage& s) { s.scoreStar3 = std::int64_t{1} << 32; }},
-        {"missionInfo: the stage has no goal",
-         [](Stage& s) {
-             s.missionInfo.clear();
-             for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
-         }},
+        {"limit_Move: 1000 is not 0 to 999", [](Stage& s) { s.limit_Move = 1000; }},
+        {"limit_Move: -1 is not 0 to 999", [](Stage& s) { s.limit_Move = -1; }},
+        {"TimeBomb_FirstCount: 100 is not 0 to 99",
+         [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 100; }},
+        {"TimeBomb_FirstCount: -1 is not 0 to 99",  // a mystery piece may become a time bomb
+         [](Stage& s) { s.items[2] = ItemType::Mystery, s.TimeBomb_FirstCount = -1; }},
+        {"scoreStar3: -1 is not 0 to", [](Stage& s) { s.scoreStar3 = -1; }},
+        {"scoreStar2: 2000 is not 0 to 1999", [](Stage& s) { s.scoreStar3 = 1999; }},
+        {"scoreStar1: -5 is not 0 to 3000", [](Stage& s) { s.scoreStar1 = -5; }},
         {"missionInfo[1]: Wafer is not a goal of the type OrderN",
          [](Stage& s) {
              s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
          }},
-        {"missionInfo[1].count: 0 is not 1 to 999",
+        {"missionInfo[1]: Red is not a goal of the type Food",  // the food spawn would make a piece of no food
          [](Stage& s) {
-             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red});
+             s.missionInfo.push_back({MissionType::Food, MissionKind::Red, 5});
          }},
-        {"missionInfo[1].count: -3 is not 1 to 999",
+        {"missionInfo[1]: None is not a goal of the type OrderN",
          [](Stage& s) {
-             s.isBearMission = true, s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, -3});
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::None, 5});
          }},
-        {"missionInfo[1]: the goal asks for every Bread_Block on the board, and there is none",
+        {"missionInfo[1].count: 1000 is more than the 999 that the goal's counter shows",
          [](Stage& s) {
-             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread, 9});
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 1000});
          }},
-        {"missionInfo[1]: the goal asks for every TimeBomb on the board",
-         [](Stage& s) {
-             s.isOrderSMission = true, s.missionInfo.push_back({MissionType::OrderS, MissionKind::TimeBomb, 2});
-         }},
-        {"missionInfo[0].count: 2 is not 1", [](Stage& s) { s.missionInfo[0].count = 2; }},
-        {"missionInfo[1].count: 0 is not 1 to 999",  // with its flag off, the file's count stands
-         [](Stage& s) { s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 0}); }},
-        {"missionInfo[1]: the goal asks for every IceCream_Block on the board, and there is none",
-         [](Stage& s) {
-             s.isIceCreamMission = true, Put(s, 2, {IceCream_Creator, -1});
-             s.missionInfo.push_back({MissionType::IceCream, MissionKind::IceCream});
-         }},
-        {"missionInfo[1]: Stele is asked for by missionInfo[0] already",
-         [](Stage& s) { s.missionInfo.push_back(s.missionInfo[0]); }},
-        {"missionInfo[1]: no cell is left for jam to cover",
-         [](Stage& s) {
-             s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
-             for (Pannels& cell : s.panels) cell.listinfo.push_back({Jam, -1});
-         }},
-        {"items, cell 4 (x 4, y 0): the food stands on its exit",
-         [](Stage& s) { Put(s, 4, {FoodArrive, -1}), s.items[4] = ItemType::Misson_Food2; }},
-        {"items: no swap could make a match on the board, so the stage is lost before its first move",
-         [](Stage& s) { std::ranges::fill(s.items, ItemType::None); }},
+        {"missionInfo[0].count: 1000 is more",  // a stele goal's count is the file's
+         [](Stage& s) { s.missionInfo[0].count = 1000; }},
     };
     for (const auto& [fault, change] : cases) {
         Stage stage = SoundStage();
@@ -215,6 +196,99 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         EXPECT_THAT(FindStageFaults(stage, "7.txt"), Contains(HasSubstr(std::string("7.txt: ") + fault)));
         EXPECT_THROW(ValidateStage(stage, "7.txt"), InvalidStage);
     }
+}
+
+TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
+    const struct {
+        const char* remark;
+        AtStart foretells;
+        void (*change)(Stage&);
+    } cases[] = {
+        {"missionInfo: the stage has no goal, so it is won as it starts", AtStart::Won,
+         [](Stage& s) {
+             s.missionInfo.clear();
+             for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
+         }},
+        {"missionInfo: every goal is met as the stage starts, so the stage is won as it starts", AtStart::Won,
+         [](Stage& s) { s.missionInfo[0].count = 0, s.limit_Move = 0; }},
+        {"missionInfo[1]: it asks for -3, so this goal is met as the stage starts", AtStart::Open,
+         [](Stage& s) {
+             s.isBearMission = true, s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, -3});
+         }},
+        {"missionInfo[1]: there is no Bread_Block on the board, so this goal is met", AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread, 9});
+         }},
+        {"missionInfo[1]: there is no IceCream_Block on the board", AtStart::Open,
+         [](Stage& s) {
+             s.isIceCreamMission = true, Put(s, 2, {IceCream_Creator, -1});
+             s.missionInfo.push_back({MissionType::IceCream, MissionKind::IceCream});
+         }},
+        {"missionInfo[1]: there is no time bomb on the board", AtStart::Open,
+         [](Stage& s) {
+             s.isOrderSMission = true, s.missionInfo.push_back({MissionType::OrderS, MissionKind::TimeBomb, 2});
+         }},
+        {"missionInfo[1]: no cell is left for jam to cover", AtStart::Open,
+         [](Stage& s) {
+             s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
+             for (Pannels& cell : s.panels) cell.listinfo.push_back({Jam, -1});
+         }},
+        {"missionInfo[2]: it asks for every Bread as missionInfo[1] does, and each Bread collected goes to the first",
+         AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = true, Put(s, 2, {Bread_Block, 3});
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
+         }},
+        {"missionInfo[1]: the stele goals ask for 2 steles and the stage has 1, so this one can never be met",
+         AtStart::Open, [](Stage& s) { s.missionInfo.push_back(s.missionInfo[0]); }},
+        {"missionInfo[0]: the stage has no stele, so this goal can never be met", AtStart::Open,
+         [](Stage& s) {
+             for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
+         }},
+        {"missionInfo[1]: isOrderNMission is off, so nothing counts for this goal and it can never be met",
+         AtStart::Open,
+         [](Stage& s) {
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
+         }},
+        {"missionInfo[4]: only the first four goals count", AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = true;
+             for (MissionKind kind : {MissionKind::Red, MissionKind::Orange, MissionKind::Yellow, MissionKind::Green})
+                 s.missionInfo.push_back({MissionType::OrderN, kind, 5});
+         }},
+        {"limit_Move: 0, so the stage is lost as it starts", AtStart::Lost, [](Stage& s) { s.limit_Move = 0; }},
+        {"TimeBomb_FirstCount: 0, so the time bombs on the board go off", AtStart::Lost,
+         [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; }},
+        {"items: no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts",
+         AtStart::Lost, [](Stage& s) { std::ranges::fill(s.items, ItemType::Donut); }},
+        {"items, cell 4 (x 4, y 0): the food stands on its exit, and is taken as the stage starts", AtStart::Either,
+         [](Stage& s) {
+             Put(s, 4, {FoodArrive, -1}), s.items[4] = ItemType::Misson_Food2;
+         }},
+        {"items: 2 cells start without a piece, filled as the stage starts", AtStart::Either,
+         [](Stage& s) { s.items[0] = s.items[1] = ItemType::None; }},
+        {"scoreStar3: 0, so the first points light all three stars", AtStart::Open,
+         [](Stage& s) { s.scoreStar1 = s.scoreStar2 = s.scoreStar3 = 0; }},
+        {"scoreStar1: above scoreStar2, so the first star comes after the second", AtStart::Open,
+         [](Stage& s) { s.scoreStar1 = 2500; }},
+        {"scoreStar3: 4294967296 is above any score, so its star is never won", AtStart::Open,
+         [](Stage& s) { s.scoreStar3 = std::int64_t{1} << 32; }},
+    };
+    for (const auto& [remark, foretells, change] : cases) {
+        Stage stage = SoundStage();
+        change(stage);
+        const StageReview review = ReviewStage(stage, "7.txt");
+        EXPECT_THAT(review.faults, IsEmpty()) << remark;
+        EXPECT_THAT(review.remarks,
+                    Contains(AllOf(Field(&StageRemark::text, HasSubstr(std::string("7.txt: ") + remark)),
+                                   Field(&StageRemark::foretells, foretells))))
+            << remark;
+        EXPECT_EQ(review.Foretells(AtStart::Won), foretells == AtStart::Won || foretells == AtStart::Either) << remark;
+        EXPECT_EQ(review.Foretells(AtStart::Lost), foretells == AtStart::Lost || foretells == AtStart::Either)
+            << remark;
+    }
+    EXPECT_THAT(ReviewStage(SoundStage(), "7.txt").remarks, IsEmpty());
 }
 
 TEST(StageValidation, ChecksTheChosenRowsOfTheGivenWeightTables) {

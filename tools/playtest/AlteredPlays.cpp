@@ -63,8 +63,11 @@ bool IsRefusedByTheGame(const Stage& stage) {
     return WindowManager::Instance()->IsActive(WindowIds::notice_window);
 }
 
-/// What the check says of a file, in a worker's answer.
+/// What the check says of a file, in a worker's answer. A file that passes may be foretold to be won or lost before
+/// its first move; the answer then goes on with the words below.
 constexpr std::string_view kPassed = "passed";
+constexpr std::string_view kForetellsWon = " won";
+constexpr std::string_view kForetellsLost = " lost";
 constexpr std::string_view kRefused = "refused";
 /// By the check, but the game starts it anyway; the answer goes on with the check's first fault.
 constexpr std::string_view kStarted = "started ";
@@ -72,16 +75,19 @@ constexpr std::string_view kStarted = "started ";
 /// As `check` does it, and then the game for a file that the check refuses.
 std::string Check(const std::string& text, const std::string& name, const Shipped& shipped) {
     std::optional<Stage> stage;
-    std::vector<std::string> faults;
+    StageReview review;
     try {
         stage = DataManager::DeserializeFile<Stage>(text, name);
-        faults = FindStageFaults(*stage, name, shipped.mystery, shipped.trees);
+        review = ReviewStage(*stage, name, shipped.mystery, shipped.trees);
     } catch (const std::runtime_error&) {
         return std::string(kRefused);  // the game reads it alike, and fails alike
     }
-    if (faults.empty()) return std::string(kPassed);
+    if (review.faults.empty()) {
+        return fmt::format("{}{}{}", kPassed, review.Foretells(AtStart::Won) ? kForetellsWon : "",
+                           review.Foretells(AtStart::Lost) ? kForetellsLost : "");
+    }
     if (IsRefusedByTheGame(*stage)) return std::string(kRefused);
-    return std::string(kStarted) + OnOneLine(faults.front()).substr(0, 1000);
+    return std::string(kStarted) + OnOneLine(review.faults.front()).substr(0, 1000);
 }
 
 /// The seeds of a file's plays: small numbers, for typing, and not the draws that made the file.
@@ -91,10 +97,22 @@ std::array<std::uint64_t, kSeedsPerFile> SeedsOf(std::uint64_t seed, std::size_t
     return {static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(first + random.Range(1, 1000))};
 }
 
-std::optional<std::string> FaultOf(const Outcome& outcome) {
+/// What the check foretold of a file that it passed.
+struct Foretold {
+    bool isWon = false;
+    bool isLost = false;
+};
+
+/// A stage may be decided before its first move only where the check said so.
+std::optional<std::string> FaultOf(const Outcome& outcome, Foretold foretold) {
     if (outcome.IsFault()) return OnOneLine(outcome.fault);
     if (outcome.movesUsed > 0) return std::nullopt;
-    return outcome.ending == Outcome::Ending::Won ? "won before the first move" : "lost before the first move";
+    if (outcome.ending == Outcome::Ending::Won) {
+        if (!foretold.isWon) return "won before the first move, which the check did not foretell";
+    } else if (!foretold.isLost) {
+        return "lost before the first move, which the check did not foretell";
+    }
+    return std::nullopt;
 }
 
 /// The faults of one run, each file written once.
@@ -133,6 +151,7 @@ bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostre
 
     // The check runs in the workers too, since it may be what crashes.
     std::vector<std::size_t> passed;
+    std::vector<Foretold> foretold(files.size());
     std::size_t checked = 0;
     int refused = 0;
     const auto check = [&](std::size_t file) { return Check(files[file].text, book.Name(file), shipped); };
@@ -140,8 +159,10 @@ bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostre
         const std::size_t file = checked++;
         if (!result.isDone) {
             book.Add(file, "the check, or the start of a file it refuses, " + result.text);
-        } else if (result.text == kPassed) {
+        } else if (result.text.starts_with(kPassed)) {
             passed.push_back(file);
+            foretold[file] = {.isWon = result.text.find(kForetellsWon) != std::string::npos,
+                              .isLost = result.text.find(kForetellsLost) != std::string::npos};
         } else if (result.text.starts_with(kStarted)) {
             book.Add(file, "the game starts it, but the check says " + result.text.substr(kStarted.size()));
         } else {
@@ -162,7 +183,7 @@ bool ReportAlterations(const AlterOrder& order, std::ostream& output, std::ostre
     std::size_t played = 0;
     PlayAll(trials, order.jobs, [&](const Trial& trial, const Outcome& outcome) {
         const std::size_t file = fileOfTrial[played++];
-        if (const std::optional<std::string> fault = FaultOf(outcome)) {
+        if (const std::optional<std::string> fault = FaultOf(outcome, foretold[file])) {
             book.Add(file, fmt::format("seed {}, after {} moves: {}", trial.seed, outcome.movesUsed, *fault));
         }
     });

@@ -24,13 +24,17 @@ bool CheckStageFiles(const std::vector<std::filesystem::path>& files, std::ostre
     const S_TreeData trees = DataManager::LoadSTreeData().value_or(S_TreeData());
     bool areAllSound = true;
     for (const std::filesystem::path& file : files) {
+        StageReview review;
         try {
-            ValidateStage(ReadStageFile(file), file.string(), mystery, trees);
-            output << file.string() << ": ok\n";
+            review = ReviewStage(ReadStageFile(file), file.string(), mystery, trees);
         } catch (const std::runtime_error& fault) {
-            output << fault.what() << '\n';
-            areAllSound = false;
+            review.faults = {fault.what()};
         }
+        for (const std::string& fault : review.faults) output << fault << '\n';
+        areAllSound = areAllSound && review.faults.empty();
+        if (!review.faults.empty()) continue;
+        output << file.string() << (review.remarks.empty() ? ": ok\n" : ": ok, and plays as it is, but mind:\n");
+        for (const StageRemark& remark : review.remarks) output << "    " << remark.text << '\n';
     }
     output.flush();
     return areAllSound;

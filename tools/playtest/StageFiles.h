@@ -15,7 +15,8 @@ Stage ReadStageFile(const std::filesystem::path& file);
 /// tables.
 void ValidateAsChecked(const Stage& stage, const std::string& file);
 
-/// Writes a line for each fault of each file, and one for each file that has none. True when no file has any.
+/// Writes a line for each fault of each file; for a file that has none, a line that says so and an indented line for
+/// each remark on its design. True when no file has a fault.
 /// A driver must be running, for the weight tables.
 bool CheckStageFiles(const std::vector<std::filesystem::path>& files, std::ostream& output);
 
