@@ -343,6 +343,7 @@ private:
                                               : fmt::format("missionInfo[{}]", slot - hasAddedStele);
         };
         if (goals.empty()) {
+            m_isWonAtStart = true;
             return Remark(AtStart::Won, "missionInfo", kNoCell, "the stage has no goal, so it is won as it starts");
         }
         const int steles = CountSteles(m_stage);
@@ -428,8 +429,8 @@ private:
         if (m_stage.limit_Move == 0)
             Remark(AtStart::Lost, "limit_Move", kNoCell, "0, so the stage is lost as it starts");
         if (m_stage.TimeBomb_FirstCount <= 0 && std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0) {
-            Remark(AtStart::Lost, "TimeBomb_FirstCount", kNoCell,
-                   "0, so the time bombs on the board go off and the stage is lost as it starts");
+            Remark(AtStart::Open, "TimeBomb_FirstCount", kNoCell,
+                   "0, so the time bombs on the board go off and the stage is lost at the first move");
         }
         if (!HasPossibleMove(m_stage)) {
             Remark(AtStart::Lost, "items", kNoCell,

@@ -1,5 +1,6 @@
 #include "editor/EditorTest.h"
 #include "editor/StandIns.h"
+#include "match/MatchManager.h"
 #include "match/SpawnLines.h"
 #include "match/StageValidation.h"
 #include "screens/map/StageItemManager.h"
@@ -275,6 +276,21 @@ TEST_F(WholeStage, AWonTestPlayLeadsBackAndLeavesThePlayersDataUntouched) {
     EXPECT_TRUE(ComesBack());
     game->App().Quit();
     EXPECT_EQ(filesOfProfile(), before);
+}
+
+TEST_F(WholeStage, ANewStageTestPlaysIsClearedAtOnceAndLeadsBack) {
+    ASSERT_FALSE(std::filesystem::exists(kFile));
+    Open();
+    game->Press("PlayGame");
+    game->Settle();
+    ASSERT_NE(engine::CurrentScene().Name(), kEditorScene) << TextOf("Status");
+    ASSERT_THAT(game->Windows(), testing::ElementsAre("mission_window"));
+    game->Back();
+    ASSERT_TRUE(game->RunUntil([] { return MatchManager::Instance()->m_MatchState == MatchState::GameClear; }, 10));
+    PressWhenThere("Next");
+    ASSERT_TRUE(ComesBack());
+    EXPECT_THAT(TextOf("Status"), testing::StartsWith("Back from test play."));
+    EXPECT_THAT(TextOf("Status"), HasSubstr("the stage has no goal, so it is won as it starts"));
 }
 
 }  // namespace

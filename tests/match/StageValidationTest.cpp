@@ -206,7 +206,7 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
     } cases[] = {
         {"missionInfo: the stage has no goal, so it is won as it starts", AtStart::Won,
          [](Stage& s) {
-             s.missionInfo.clear();
+             s.missionInfo.clear(), s.limit_Move = 0;  // the clear comes first
              for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
          }},
         {"missionInfo: every goal is met as the stage starts, so the stage is won as it starts", AtStart::Won,
@@ -258,8 +258,8 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
                  s.missionInfo.push_back({MissionType::OrderN, kind, 5});
          }},
         {"limit_Move: 0, so the stage is lost as it starts", AtStart::Lost, [](Stage& s) { s.limit_Move = 0; }},
-        {"TimeBomb_FirstCount: 0, so the time bombs on the board go off", AtStart::Lost,
-         [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; }},
+        {"TimeBomb_FirstCount: 0, so the time bombs on the board go off and the stage is lost at the first move",
+         AtStart::Open, [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; }},
         {"items: no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts",
          AtStart::Lost, [](Stage& s) { std::ranges::fill(s.items, ItemType::Donut); }},
         {"items, cell 4 (x 4, y 0): the food stands on its exit, and is taken as the stage starts", AtStart::Either,

@@ -1,0 +1,143 @@
+#include "frame/GameManager.h"
+#include "frame/windows/WindowManager.h"
+#include "match/StageValidation.h"
+#include "match/layers/IceCreamPanel.h"
+#include "screens/stage/UI_ThreeMatch.h"
+#include "support/BoardTest.h"
+
+// Stages that play, however odd, end as the rules make them end; those that the game cannot play are refused.
+namespace {
+
+class OddStagesTest : public BoardTest {
+protected:
+    /// A board of plain pieces of random colours, with one full row of red pieces kept apart by a hole.
+    static Stage Plain() {
+        Stage stage = StageFromRows(Rows(6, "? ? ? ? ? ?"));
+        stage.appearColor = {true, true, true, true, false, false};
+        stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 30}};
+        stage.isOrderNMission = true;
+        return stage;
+    }
+
+    /// Runs until the stage has ended in a window; false when it does not within the patience of a player.
+    bool RunToTheEnd() {
+        return game.RunUntil([] {
+            const MatchState state = Match().m_MatchState;
+            return state == MatchState::GameClear || state == MatchState::GameFail;
+        });
+    }
+};
+
+TEST_F(OddStagesTest, AnEditorsNewStageIsClearedAtOnceWithThreeStars) {
+    Stage stage = Plain();
+    stage.missionInfo.clear();
+    stage.limit_Move = 0;
+    stage.scoreStar1 = stage.scoreStar2 = stage.scoreStar3 = 0;
+    Start(stage);
+
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
+    game.Settle();
+    EXPECT_THAT(game.Windows(), testing::Contains("game_result_window"));
+    EXPECT_EQ(GameManager::Instance()->m_GameData.SSD_GetData(1).m_bestStartCnt, 3);
+}
+
+TEST_F(OddStagesTest, AThirdStarOfNoScoreLightsAllThreeAtTheFirstPoints) {
+    Stage stage = Plain();
+    stage.scoreStar1 = stage.scoreStar2 = stage.scoreStar3 = 0;
+    Start(stage);
+    const UI_ThreeMatch& hud = *Match().m_uiThree;
+    ASSERT_FALSE(hud.m_star1->IsActive() || hud.m_star2->IsActive() || hud.m_star3->IsActive());
+
+    PlayAnyMove();
+    game.Settle();
+    ASSERT_GT(Match().GameScore, 0);
+    EXPECT_TRUE(hud.m_star1->IsActive() && hud.m_star2->IsActive() && hud.m_star3->IsActive());
+}
+
+TEST_F(OddStagesTest, GoalsAndMovesThatDecideTheStageEndItAsTheRulesSay) {
+    const struct {
+        const char* what;
+        void (*change)(Stage&);
+        MatchState end;
+        FailType why;
+    } cases[] = {
+        {"no moves", [](Stage& s) { s.limit_Move = 0; }, MatchState::GameFail, FailType::Limit_Move},
+        {"goals of no count",
+         [](Stage& s) {
+             s.missionInfo = {{MissionType::OrderN, MissionKind::Red, 0}, {MissionType::OrderN, MissionKind::Blue, -5}};
+         },
+         MatchState::GameClear, FailType::None},
+        {"a goal of bread where there is none",
+         [](Stage& s) {
+             s.missionInfo = {{MissionType::OrderN, MissionKind::Bread, 4}};
+         },
+         MatchState::GameClear, FailType::None},
+    };
+    for (const auto& [what, change, end, why] : cases) {
+        Stage stage = Plain();
+        change(stage);
+        Start(stage);
+        ASSERT_TRUE(RunToTheEnd()) << what;
+        EXPECT_EQ(Match().m_MatchState, end) << what;
+        EXPECT_EQ(Missions().m_FailType, why) << what;
+    }
+}
+
+TEST_F(OddStagesTest, TwoBreadGoalsBothAskForAllAndTheSecondIsLeftWhenTheMovesRunOut) {
+    Stage stage = StageFromRows({"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "_+Bread2 _+Bread2 _+Bread2 ? ?"});
+    stage.appearColor = {true, true, true, true, false, false};
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Bread, 1}, {MissionType::OrderN, MissionKind::Bread, 1}};
+    stage.isOrderNMission = true;
+    stage.limit_Move = 3;
+    Start(stage);
+    EXPECT_EQ(GoalsLeft(), (std::vector{6, 6}));
+
+    for (int move = 0; move < 3 && Match().m_MatchState == MatchState::Playing; ++move) {
+        PlayAnyMove();
+        game.Settle();
+    }
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(Missions().m_FailType, FailType::Limit_Move);
+    EXPECT_EQ(GoalsLeft()[1], 6) << "what is collected goes to the first goal";
+}
+
+TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
+    Stage stage = Plain();
+    stage.panels[0].listinfo.push_back({PanelType::IceCream_Block, 1});
+    stage.items[0] = ItemType::None;
+    stage.IceCream_Interval = 0;
+    Start(stage);
+    const auto blocks = [] { return IceCreamPanel::m_Count; };
+    const int before = blocks();
+    ASSERT_EQ(before, 1);
+    PlayAnyMove();
+    game.Settle();
+    EXPECT_GT(blocks(), before);
+}
+
+TEST_F(OddStagesTest, WhatTheGameCannotPlayIsRefusedByItsLoaderWithItsPlace) {
+    const std::pair<const char*, void (*)(Stage&)> faults[] = {
+        {"the stage: limit_Move: 1000 is not 0 to 999", [](Stage& s) { s.limit_Move = 1000; }},
+        {"the stage: missionInfo[0].count: 1000 is more than the 999", [](Stage& s) { s.missionInfo[0].count = 1000; }},
+        {"the stage: panels, cell 0 (x 0, y 0): holds Wafer_floor twice",
+         [](Stage& s) {
+             s.panels[0].listinfo = {{PanelType::Wafer_floor, 1}, {PanelType::Wafer_floor, 1}};
+         }},
+        {"the stage: appearColor: fewer than 3 colours",
+         [](Stage& s) { s.appearColor = {true, true, false, false, false, false}; }},
+    };
+    for (const auto& [fault, change] : faults) {
+        Stage stage = Plain();
+        change(stage);
+        EXPECT_THAT([&] { game.StartStage(stage); }, testing::ThrowsMessage<InvalidStage>(testing::HasSubstr(fault)));
+
+        Match().SetStandInStage(stage);
+        GameManager::Instance()->GameStart(1);
+        game.Settle();
+        EXPECT_THAT(game.Windows(), testing::Contains("notice_window")) << fault;
+        WindowManager::Instance()->CloseAll();
+    }
+}
+
+}  // namespace
