@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -103,7 +104,8 @@ void EditorManager::LoadStage() {
     try {
         const std::optional<Stage> stage = m_file->Read();
         Adopt(stage.value_or(blank));
-        const std::string opened = m_isBackFromTestPlay ? "Back from test play. The stage is saved in " : "Opened ";
+        const std::string opened =
+            std::exchange(m_isBackFromTestPlay, false) ? "Back from test play. The stage is saved in " : "Opened ";
         ReportFaults(stage ? opened + m_file->Path()
                            : "A new stage. Saving will create " + std::filesystem::absolute(m_file->Path()).string());
     } catch (const std::runtime_error& error) {
@@ -134,8 +136,8 @@ void EditorManager::WriteStage() {
 
 void EditorManager::NewStage() {
     try {
-        m_file->ReadChanges();  // Throws for a file that has become unreadable.
-        m_file->Write(AsWritten(BlankStage(PanelType::Default_Full, ItemType::Normal, ColorType::Rnd)));
+        // What the file held is thrown away, so it does not matter whether it could be read.
+        m_file->Replace(AsWritten(BlankStage(PanelType::Default_Full, ItemType::Normal, ColorType::Rnd)));
     } catch (const std::runtime_error& error) {
         return Report(fmt::format("Not saved.\n{}", error.what()), true);
     }

@@ -29,8 +29,13 @@ std::optional<Stage> StageFile::ReadChanges() const {
 
 void StageFile::Write(const Stage& stage) {
     RequireReadable();
+    Replace(stage);
+}
+
+void StageFile::Replace(const Stage& stage) {
     DataManager::SaveStage(m_stage, stage, m_set);
     m_knownText = ReadText();
+    m_isUnreadable = false;
 }
 
 void StageFile::RequireReadable() const {

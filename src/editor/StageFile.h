@@ -19,6 +19,8 @@ public:
     /// The stage of the file when that has changed since it was last read or written.
     std::optional<Stage> ReadChanges() const;
     void Write(const Stage& stage);
+    /// Writes even over a file that could not be read.
+    void Replace(const Stage& stage);
 
 private:
     std::optional<std::string> ReadText() const;

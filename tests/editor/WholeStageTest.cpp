@@ -157,19 +157,34 @@ TEST_F(WholeStage, WipingWritesAFullBoardWithoutGoals) {
     EXPECT_EQ(Edited().panels, stage.panels);
 }
 
-TEST_F(WholeStage, AFileThatCannotBeReadIsReportedAndLeftAlone) {
-    const std::string garbled = R"({"items":["Pebble"]})";
-    for (const bool isGarbledAtFirst : {true, false}) {
-        platform::WriteFileWhole(kFile, isGarbledAtFirst ? garbled : "{}");
-        Open();
-        if (isGarbledAtFirst) {
-            EXPECT_THAT(TextOf("Status"), HasSubstr("Pebble"));
-        }
-        platform::WriteFileWhole(kFile, garbled);
-        for (const char* button : {"SaveStage", "NewStage", "PlayGame"}) {
-            game->Press(button);
-            ASSERT_THAT(TextOf("Status"), HasSubstr("Not saved"));
-            ASSERT_EQ(platform::ReadFile(kFile), garbled);
+TEST_F(WholeStage, AFileThatCannotBeReadIsReportedAndLeftAloneUntilWiped) {
+    // Each with a part of what the status says of it.
+    const std::vector<std::pair<std::string, std::string>> garbledFiles{
+        {R"({"items":["Pebble"]})", "Pebble"},
+        {"{ not json", kFile},
+    };
+    for (const auto& [garbled, fault] : garbledFiles) {
+        for (const bool isGarbledAtFirst : {true, false}) {
+            SCOPED_TRACE(garbled + (isGarbledAtFirst ? " at first" : " later"));
+            platform::WriteFileWhole(kFile, isGarbledAtFirst ? garbled : "{}");
+            Open();
+            if (isGarbledAtFirst) {
+                EXPECT_THAT(TextOf("Status"), AllOf(HasSubstr("cannot be read"), HasSubstr(fault)));
+            }
+            platform::WriteFileWhole(kFile, garbled);
+            for (const char* button : {"SaveStage", "PlayGame"}) {
+                game->Press(button);
+                ASSERT_THAT(TextOf("Status"), HasSubstr("Not saved"));
+                ASSERT_EQ(platform::ReadFile(kFile), garbled);
+            }
+
+            game->Press("NewStage");
+            ASSERT_NE(platform::ReadFile(kFile), garbled);
+            EXPECT_EQ(playtest::ReadStageFile(kFile).panels, std::vector(81, Pannels{{kFloor}}));
+            EXPECT_EQ(Edited().panels, std::vector(81, Pannels{{kFloor}}));
+            EXPECT_THAT(TextOf("Status"), testing::StartsWith("Opened "));
+            game->Press("SaveStage");
+            EXPECT_THAT(TextOf("Status"), testing::StartsWith("Saved "));
         }
     }
 }
@@ -246,6 +261,8 @@ TEST_F(WholeStage, ATestPlayHasTheBoardJustPaintedAndTheRulesJustWrittenInTheFil
         EXPECT_EQ(TextOf("Status"), std::string("Back from test play. The stage is saved in ") + kFile);
         EXPECT_EQ(LayersOf(18).back(), (PanelData{PanelType::Bread_Block, 4}));
     }
+    game->Press("NewStage");
+    EXPECT_THAT(TextOf("Status"), testing::StartsWith("Opened "));
 }
 
 TEST_F(WholeStage, AWonTestPlayLeadsBackAndLeavesThePlayersDataUntouched) {
