@@ -138,6 +138,5 @@ private:
     bool ToggleOn = true;  ///< The toggles stand for the columns, not the rows.
     const Comp* m_SelectComp = nullptr;
     std::optional<StageFile> m_file;
-    std::vector<std::vector<DROP_DIR>> m_adoptedDropDirs;  ///< As of the last loading or saving.
     bool m_isBackFromTestPlay = false;  ///< The scene was loaded at the end of a test play, and says so once.
 };

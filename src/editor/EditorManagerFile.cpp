@@ -59,7 +59,7 @@ Stage Combine(Stage rules, const Stage& board) {
 /// Empties the lists that mean nothing without gravity, which leaves them out of the file.
 Stage AsWritten(Stage stage) {
     if (stage.isUseGravity) return stage;
-    if (!HasOwnDirections(stage)) stage.DropDirs.clear();
+    stage.DropDirs.clear();
     for (const SpawnLines& lines : kSpawnLines) (stage.*lines.rows).clear();
     return stage;
 }
@@ -95,7 +95,6 @@ std::string Shown(std::vector<std::string> lines, std::string_view one, std::str
 void EditorManager::Adopt(Stage stage) {
     CSD = std::move(stage);
     FillShortLists(CSD);
-    m_adoptedDropDirs = CSD.DropDirs;
     SetStage();
 }
 
@@ -128,9 +127,7 @@ bool EditorManager::SaveStage() {
 
 void EditorManager::WriteStage() {
     if (std::optional<Stage> changed = m_file->ReadChanges()) CSD = Combine(*std::move(changed), CSD);
-    // The flag also decides whether the rows' spawn lines count, so a file keeps its own until an arrow is changed.
-    if (CSD.DropDirs != m_adoptedDropDirs) CSD.isUseGravity = HasOwnDirections(CSD);
-    m_adoptedDropDirs = CSD.DropDirs;
+    CSD.isUseGravity = HasOwnDirections(CSD);
     m_file->Write(AsWritten(CSD));
 }
 

@@ -139,11 +139,28 @@ TEST_F(WholeStage, RowLinesAndArrowsAreWrittenOnlyWithGravity) {
     EXPECT_TRUE(turned.defaultSpawnLineY[2]);
     Drag({10}, kRight);
     EXPECT_FALSE(Save().isUseGravity);
+}
 
-    // A file may ask for its row lines without having any arrow of its own.
-    turned.DropDirs[10] = {DROP_DIR::U};
-    Open(turned);
-    EXPECT_EQ(Save(), turned);
+TEST_F(WholeStage, TheArrowsDecideTheGravityOfEverySaveWhateverTheFileSaid) {
+    Stage stage = StageFromRows({"R G B Y"});
+    stage.foodSpawnLineY[4] = false;
+    for (const bool hasArrow : {false, true}) {
+        SCOPED_TRACE(hasArrow);
+        stage.DropDirs = std::vector(81, std::vector{DROP_DIR::U});
+        if (hasArrow) stage.DropDirs[2] = {DROP_DIR::L};
+        stage.isUseGravity = !hasArrow;
+        Open(stage);
+        ASSERT_THAT(*platform::ReadFile(kFile), AllOf(HasSubstr("DropDirs"), HasSubstr("foodSpawnLineY")));
+
+        const Stage saved = Save();
+        EXPECT_EQ(saved.isUseGravity, hasArrow);
+        if (hasArrow) {
+            EXPECT_EQ(saved.DropDirs, stage.DropDirs);
+            EXPECT_FALSE(saved.foodSpawnLineY[4]);
+        } else {
+            EXPECT_THAT(*platform::ReadFile(kFile), AllOf(Not(HasSubstr("DropDirs")), Not(HasSubstr("LineY"))));
+        }
+    }
 }
 
 TEST_F(WholeStage, WipingWritesAFullBoardWithoutGoals) {
