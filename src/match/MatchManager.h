@@ -139,9 +139,6 @@ public:
     void Shuffling();
     /// The shuffle of the set-up: at once, and only when there is no move.
     void Start_Shuffling();
-    /// Gives other colours to plain pieces of the match that `cell` stands in until it has none, as far as that can
-    /// be done. For the pieces that fall in while the board settles before the first move.
-    void BreakOpeningMatch(Board& cell);
 
     // Focus and hint
 
@@ -202,9 +199,6 @@ public:
     bool SpecialEffect = false;  ///< An ability holds the board: nothing falls or matches.
     bool MatchPause = false;     ///< The player has skipped the rest of the bonus time.
     bool isSwitching = false;
-    /// From the stage start until the board first waits. Pieces that fall in meanwhile take other colours rather than
-    /// burst, so that nothing counts for the goals before the first move.
-    bool IsOpeningSettle = false;
     bool IsPlaytimeChk = false;  ///< False once the game has been in the background during the stage.
     double GameStartTime = 0;
 

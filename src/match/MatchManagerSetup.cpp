@@ -1,7 +1,6 @@
 // Building the board of a stage: cells, layers, pieces, and its place on the screen.
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/Scene.h"
 #include "frame/Debug.h"
@@ -22,8 +21,6 @@ constexpr int kLastY = MatchDefine::MaxY - 1;
 constexpr float kLift = 0.1f;
 /// With few colours some boards cannot be rid of matches at all.
 constexpr int kMaxRecolorPasses = 200;
-/// Colours that one piece may try before the next piece of its match is given another.
-constexpr int kMaxColorTries = 24;
 
 bool IsOutsideStack(PanelType type) {
     using enum PanelType;
@@ -143,26 +140,6 @@ bool MatchManager::MatchsCheckAndChange() {
         changed |= StarveRing(*cell);
     }
     return changed;
-}
-
-void MatchManager::BreakOpeningMatch(Board& cell) {
-    if (cell.FindMatchesAround().empty()) return;
-    std::vector<Board*> pieces{&cell};
-    for (Board* other : cell.FindMatchesAround()) {
-        if (other != &cell) pieces.push_back(other);
-    }
-    // A piece that has fallen may change, and so may one whose colour the stage left to chance; the others keep the
-    // colours that the stage gave them, as they do at the set-up.
-    const auto mayChange = [](const Board* at) {
-        return at->m_item && at->m_item->m_ItemType == ItemType::Normal &&
-               (at->IsMatchingCheck || at->m_stage->colors[at->Index()] == ColorType::Rnd);
-    };
-    for (Board* at : pieces | std::views::filter(mayChange)) {
-        for (int i = 0; i < kMaxColorTries; ++i) {
-            at->m_item->SetColorRandomOther();
-            if (at->FindMatchesAround().empty() && cell.FindMatchesAround().empty()) return;
-        }
-    }
 }
 
 void MatchManager::BoardPosionSetting() {

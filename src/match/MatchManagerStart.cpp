@@ -131,7 +131,6 @@ void MatchManager::VariableInit() {
     ComboCnt = BonusComboCnt = 1;
     CountineFail = GameScore = 0;
     m_uiThree->ScoreUpdate(0);
-    IsOpeningSettle = true;
 }
 
 void MatchManager::MissionPopupSetting() {

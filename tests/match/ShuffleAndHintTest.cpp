@@ -96,17 +96,30 @@ TEST_F(ShuffleTest, ACellInWhichEveryColorMatchesDoesNotHangTheSetUp) {
     EXPECT_GT(Match().GameScore, 0);
 }
 
-TEST_F(ShuffleTest, WhatFallsIntoAMatchBeforeTheFirstMoveTakesAnotherColourInsteadOfBursting) {
+TEST_F(ShuffleTest, CellsThatStartEmptyFillAndTheirMatchesBurstBeforeTheFirstMove) {
+    Rows rows(4, "_ _ _ _ _ _ _ _ _");
+    rows.insert(rows.end(), 5, "? ? ? ? ? ? ? ? ?");
+    const Stage stage = StageFromRows(rows);
+    int cascades = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        RulesRandom() = engine::Random(seed);
+        Start(stage);
+        if (Match().GameScore > 0) ++cascades;
+        ExpectSoundBoard();
+    }
+    EXPECT_GT(cascades, 0);
+}
+
+TEST_F(ShuffleTest, APieceGivenItsColourByTheStageKeepsItWhenItFallsIntoAMatchBeforeTheFirstMove) {
     Stage stage = WithoutRefill({"R G B . . P P O P", "_ R R"});  // with a move aside, so that nothing is shuffled
     stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 5}};
     Start(stage);
-    EXPECT_EQ(Match().GameScore, 0);
-    EXPECT_EQ(GoalsLeft(), std::vector{5});
+    // The red that falls and the two it lands beside keep the stage's red, so all three burst and count.
+    EXPECT_GT(Match().GameScore, 0);
+    EXPECT_EQ(GoalsLeft(), std::vector{2});
     const Rows shown = Picture();
-    EXPECT_EQ(shown[0].substr(0, 5), "_ G B");
-    EXPECT_EQ(shown[1].substr(1, 4), " R R");  // the stage's own pieces keep their colour
-    EXPECT_NE(shown[1].substr(0, 1), "R");
-    EXPECT_NE(shown[1].substr(0, 1), "_");
+    EXPECT_EQ(shown[0].substr(0, 5), "_ _ _");
+    EXPECT_EQ(shown[1].substr(0, 5), "_ G B");
     ExpectSoundBoard();
 }
 

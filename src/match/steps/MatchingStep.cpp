@@ -58,12 +58,6 @@ void MatchingStep::CloseTurn() {
 }
 
 void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards, bool bBurst) {
-    // Before the first move, what falls into a match takes another colour; a match that cannot be broken so bursts.
-    if (MatchMgr->IsOpeningSettle) {
-        for (Board* cell : boards) {
-            if (IsDueForCheck(cell)) MatchMgr->BreakOpeningMatch(*cell);
-        }
-    }
     // In most steps of a cascade nothing has landed.
     if (std::ranges::any_of(boards, IsDueForCheck)) {
         for (ItemType shape : kShapesByPriority) {

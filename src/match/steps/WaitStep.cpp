@@ -18,7 +18,6 @@ void WaitStep::Step_Init() {
 }
 
 void WaitStep::Step_Play() {
-    MatchMgr->IsOpeningSettle = false;
     if (MatchMgr->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
 
     if (std::exchange(focuscheck, false)) {
