@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <climits>
 
 #include "frame/GameManager.h"
 #include "frame/windows/WindowManager.h"
+#include "match/StageOpening.h"
 #include "support/BoardTest.h"
 
 namespace {
@@ -96,6 +98,21 @@ TEST_F(MissionTest, StelesComeFirstAndOnlyFourGoalsCount) {
                          Order(MissionKind::Blue, 9)};
     Missions().MissionSetting(stage);
     EXPECT_THAT(GoalsLeft(), ElementsAre(1, 5, 7, 8));
+}
+
+TEST_F(MissionTest, AJamGoalCountsTheCellsThatJamCanCoverAsTheStageCheckDoes) {
+    // Only the top left quarter of a jewel tree has a template of its own.
+    Stage stage = StageFromRows({"R+Jam R B R", "+JewelTree_A +JewelTree_B G P", "+JewelTree_C +JewelTree_D Y O"});
+    stage.isJamMission = true;
+    stage.missionInfo = {{MissionType::Jam, MissionKind::Jam, 1}};
+    const auto coverable = std::ranges::count_if(stage.panels, [](const Pannels& cell) {
+        return !cell.listinfo.empty() &&
+               std::ranges::all_of(cell.listinfo, [](const PanelData& layer) { return LetsJamIn(layer.paneltype); });
+    });
+    Start(stage);
+    EXPECT_EQ(coverable, 7);
+    EXPECT_THAT(GoalsLeft(), ElementsAre(coverable));
+    EXPECT_EQ(Missions().Jam_RemainCnt, coverable);
 }
 
 TEST_F(MissionTest, MeetingTheGoalsWithTheLastMoveWinsAndOpensTheNextStageOnce) {
