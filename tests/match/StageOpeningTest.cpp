@@ -39,8 +39,13 @@ TEST_F(StageOpeningTest, ReadsEveryLayerAsItsTemplateHasIt) {
     for (const EnumEntry& entry : NamesOf(PanelType{})) {
         const auto type = static_cast<PanelType>(entry.value);
         const Panel* flags = PanelManager::Instance()->GetPanelInfo(type);
-        if (!flags) continue;
         SCOPED_TRACE(entry.name);
+        if (!flags) {
+            // A part of a block whose first quarter stands for it: it has no room of its own, and keeps jam out.
+            EXPECT_EQ(RoomFor(type), PieceRoom::None);
+            EXPECT_FALSE(LetsJamIn(type));
+            continue;
+        }
         const PieceRoom room = !flags->ItemExist                       ? PieceRoom::None
                                : flags->ItemSwitch && flags->ItemMatch ? PieceRoom::Free
                                : flags->ItemMatch                      ? PieceRoom::Caged
