@@ -1,6 +1,5 @@
 #include "platform/Preferences.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -32,10 +31,6 @@ bool SetAside(const fs::path& file) {
     return !error;
 }
 
-bool IsStore(const Json& json) {
-    return json.is_object() && std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_string));
-}
-
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
@@ -43,8 +38,15 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.
     if (fs::status(m_file, ignored).type() == fs::file_type::not_found) return;
 
     const Json json = Json::parse(ReadFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (IsStore(json)) {
-        for (const auto& [name, value] : json.items()) m_values.emplace(name, value.get<std::string>());
+    if (json.is_object()) {
+        // A value that is no text cannot be one of the store's, and the others need not suffer for it.
+        for (const auto& [name, value] : json.items()) {
+            if (value.is_string()) {
+                m_values.emplace(name, value.get<std::string>());
+            } else {
+                LogWarning(fmt::format("{}: the value of {} is no text and has been dropped", m_file.string(), name));
+            }
+        }
     } else if (!SetAside(m_file)) {
         LogError(m_file.string() + " can be neither read nor set aside; it will not be replaced");
         m_fileInTheWay = true;

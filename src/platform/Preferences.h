@@ -10,8 +10,9 @@
 namespace platform {
 
 /// Named text values that persist on the device. Changes stay in memory until `Save`, which replaces the store's file
-/// whole or not at all. A file that cannot be read is set aside under another name and the store starts empty.
-/// Trouble with the disk is reported on standard error and never stops the game.
+/// whole or not at all. A file that cannot be read is set aside under another name and the store starts empty; an entry
+/// whose value is no text is dropped alone. Trouble with the disk is reported on standard error and never stops the
+/// game.
 class Preferences {
 public:
     /// A store in memory only: it starts empty and saving it keeps nothing.

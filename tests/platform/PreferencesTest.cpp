@@ -64,7 +64,7 @@ TEST(Preferences, WritesNothingWhenNothingChanged) {
 TEST(Preferences, SetsEveryUnreadableFileAsideUnderANameOfItsOwn) {
     const TempDir temp;
     const std::string file = Preferences(temp.Path()).File();
-    const std::string contents[] = {"", R"({"coins": "5)", "[]", R"({"coins": 5})", std::string(100'000, '[')};
+    const std::string contents[] = {"", R"({"coins": "5)", "[]", "5", std::string(100'000, '[')};
     for (const std::string& content : contents) {
         WriteFileWhole(file, content);
         CaptureStderr();
@@ -75,6 +75,21 @@ TEST(Preferences, SetsEveryUnreadableFileAsideUnderANameOfItsOwn) {
     for (std::size_t i = 0; i < std::size(contents); ++i) {
         EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(i + 1)), contents[i]);
     }
+}
+
+TEST(Preferences, AnEntryThatHoldsNoTextIsDroppedAloneWithAMessage) {
+    const TempDir temp;
+    const std::string file = Preferences(temp.Path()).File();
+    for (const std::string value : {"5", "null", "true", "[\"5\"]", R"({"coins": "5"})"}) {
+        WriteFileWhole(file, R"({"game": "saved", "odd": )" + value + R"(, "time": "kept"})");
+        CaptureStderr();
+        const Preferences store(temp.Path());
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("odd")) << value;
+        EXPECT_EQ(store.Get("game"), "saved") << value;
+        EXPECT_EQ(store.Get("time"), "kept") << value;
+        EXPECT_EQ(store.Get("odd"), std::nullopt) << value;
+    }
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
 }
 
 TEST(Preferences, CopiesKeptAsideOutliveLaterSavesAndCopies) {
