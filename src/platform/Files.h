@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// The file's bytes; nothing when it is missing or cannot be read.
+/// The file's bytes; nothing when it is missing or cannot be read. Only for files of the game's own: it waits for good
+/// on a pipe and reads a device without end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// As ReadFile, for a file that anyone may have put there. Throws `std::runtime_error`, naming it, when it is no
 /// regular file (a device or a pipe may never end, or never begin) or holds more than `maxSize` bytes; nothing more

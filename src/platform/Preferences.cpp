@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -31,13 +32,24 @@ bool SetAside(const fs::path& file) {
     return !error;
 }
 
+/// Nothing, after a message, for a file that is no regular file or is too large: a pipe would wait for a writer, and
+/// a device or a huge file would take all the memory there is.
+std::optional<std::string> ReadStoreFile(const fs::path& file) {
+    try {
+        return ReadFileUpTo(file, Preferences::kMaxFileSize);
+    } catch (const std::runtime_error& error) {
+        LogError(error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
     std::error_code ignored;
     if (fs::status(m_file, ignored).type() == fs::file_type::not_found) return;
 
-    const Json json = Json::parse(ReadFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const Json json = Json::parse(ReadStoreFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (json.is_object()) {
         // A value that is no text cannot be one of the store's, and the others need not suffer for it.
         for (const auto& [name, value] : json.items()) {
@@ -94,7 +106,7 @@ bool Preferences::Save() {
 }
 
 void Preferences::KeepCopy() const {
-    const std::optional<std::string> bytes = ReadFile(m_file);
+    const std::optional<std::string> bytes = ReadStoreFile(m_file);
     if (!bytes) return;
     try {
         const fs::path copy = FreeName(m_file, "copy");

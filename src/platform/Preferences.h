@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,11 +11,15 @@
 namespace platform {
 
 /// Named text values that persist on the device. Changes stay in memory until `Save`, which replaces the store's file
-/// whole or not at all. A file that cannot be read is set aside under another name and the store starts empty; an entry
-/// whose value is no text is dropped alone. Trouble with the disk is reported on standard error and never stops the
-/// game.
+/// whole or not at all. A file that cannot be read, is no regular file or is larger than `kMaxFileSize` is set aside
+/// under another name and the store starts empty; an entry whose value is no text is dropped alone. Trouble with the
+/// disk is reported on standard error and never stops the game.
 class Preferences {
 public:
+    /// The store of a game played through all its 300 stages takes 138 kB, and 190 kB with every number in it as wide
+    /// as it can be: a larger file is none of the game's.
+    static constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+
     /// A store in memory only: it starts empty and saving it keeps nothing.
     Preferences() = default;
     /// The store kept in that folder, which is created by the first save.

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "frame/Loading.h"
 #include "frame/data/TableDataManager.h"
 #include "frame/windows/NoticeWindow.h"
@@ -10,6 +13,28 @@ namespace {
 
 using Request = platform::LocalGameServices::Request;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+namespace fs = std::filesystem;
+
+/// Holds the data of the process below 2 GiB while it lasts, so that an attempt to read a file of gigabytes fails at
+/// once instead of taking the machine's memory. The sanitizers reserve more than that from the start and go without.
+class DataLimit {
+public:
+    DataLimit() {
+        getrlimit(RLIMIT_DATA, &m_usual);
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit tight{std::min<rlim_t>(rlim_t{2} << 30, m_usual.rlim_max), m_usual.rlim_max};
+        setrlimit(RLIMIT_DATA, &tight);
+#endif
+    }
+    ~DataLimit() {
+        setrlimit(RLIMIT_DATA, &m_usual);
+    }
+    DataLimit(const DataLimit&) = delete;
+    DataLimit& operator=(const DataLimit&) = delete;
+
+private:
+    rlimit m_usual{};
+};
 
 class GameServicesTest : public ServiceTest {
 protected:
@@ -121,6 +146,69 @@ TEST_F(GameServicesTest, AMissingOrDamagedSnapshotChangesNothing) {
     }
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(Coins(), 777);
+}
+
+// A pipe would keep the game waiting for a writer, and the others hold more than there is memory for.
+TEST_F(GameServicesTest, WhatStandsInPlaceOfAProfileFileOrTheSnapshotIsRefusedAndTheGameGoesOn) {
+    const DataLimit limit;
+    MakeProgress(777);
+    ASSERT_EQ(UseCloud("Save"), Wording(192));
+    const fs::path data = home / "data";
+    // The store is set aside and the game begins anew, until the snapshot brings the progress back. The two small
+    // files are replaced, as damaged ones are, and the snapshot is left in place.
+    const struct {
+        fs::path file;
+        int stage;
+        std::string loadNotice, saveNotice;
+        fs::path keptAs;
+    } files[] = {
+        {data / "preferences.json", 1, Wording(195), Wording(192), data / "preferences.json.unreadable-1"},
+        {data / "game-services.json", 13, Wording(195), Wording(192), {}},
+        {data / "notifications.json", 13, Wording(195), Wording(192), {}},
+        {SnapshotFile(), 13, Wording(196) + "1022", Wording(193) + "1012", SnapshotFile()},
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    } kinds[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a sparse file of 6 GiB",
+         [](const fs::path& file) {
+             platform::WriteFileWhole(file, "");
+             fs::resize_file(file, std::uintmax_t{6} << 30);
+         },
+         fs::file_type::regular},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         fs::file_type::symlink},
+    };
+    for (const auto& [what, make, type] : kinds) {
+        for (const auto& [file, stage, loadNotice, saveNotice, keptAs] : files) {
+            SCOPED_TRACE(file.filename().string() + " as " + what);
+            game.App().Quit();
+            const std::string intact = platform::ReadFile(file).value();
+            fs::remove(file);
+            make(file);
+            testing::internal::CaptureStderr();
+            game.Restart();
+            Relaunch();
+            EXPECT_EQ(Saved().gameInfo.currentStage, stage);
+            EXPECT_EQ(UseCloud("Load"), loadNotice);
+            EXPECT_EQ(Saved().gameInfo.currentStage, 13);
+            EXPECT_EQ(Coins(), 777);
+            EXPECT_EQ(UseCloud("Save"), saveNotice);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file.string() + ": is "));
+
+            if (keptAs.empty()) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)) && fs::file_size(file) < 1 << 16);
+            } else {
+                EXPECT_EQ(fs::symlink_status(keptAs).type(), type);
+                fs::remove(keptAs);
+            }
+            fs::remove(file);
+            platform::WriteFileWhole(file, intact);
+        }
+    }
 }
 
 TEST_F(GameServicesTest, LeavingTheOptionsDuringTheSignInHidesTheOverlay) {

@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -108,7 +109,9 @@ void LocalGameServices::CommitSnapshot(const SnapshotHandle& snapshot, const Sna
 RequestStatus LocalGameServices::Commit(const std::string& name, const SnapshotMetadata& metadata,
                                         const std::string& bytes) {
     const std::int64_t playedTime = metadata.playedTime.count();
-    const std::optional<Version> stored = ParseSnapshotFile(LoadSnapshotFile(name));
+    const std::optional<std::string> content = LoadSnapshotFile(name);
+    if (!content) return RequestStatus::InternalError;
+    const std::optional<Version> stored = ParseSnapshotFile(*content);
     const auto known = m_knownVersions.find(name);
     const bool conflicts = stored && (known == m_knownVersions.end() || known->second != stored->playedTime);
     if (conflicts && stored->playedTime > playedTime) return RequestStatus::Success;
@@ -124,12 +127,12 @@ void LocalGameServices::ReadSnapshot(const SnapshotHandle& snapshot, DataAnswer 
     RequestStatus status = Admit(Request::ReadSnapshot, snapshot.name);
     std::string bytes;
     if (status == RequestStatus::Success) {
-        const std::string content = LoadSnapshotFile(snapshot.name);
-        if (std::optional<Version> stored = ParseSnapshotFile(content)) {
+        const std::optional<std::string> content = LoadSnapshotFile(snapshot.name);
+        if (std::optional<Version> stored = content ? ParseSnapshotFile(*content) : std::nullopt) {
             bytes = std::move(stored->bytes);
             m_knownVersions[snapshot.name] = stored->playedTime;
             SaveProfile();
-        } else if (!content.empty()) {
+        } else if (!content || !content->empty()) {
             status = RequestStatus::InternalError;
         }
     }
@@ -145,10 +148,18 @@ RequestStatus LocalGameServices::Admit(Request request, const std::string& snaps
     return IsSnapshotName(snapshotName) ? Admit(request) : RequestStatus::BadInputError;
 }
 
-std::string LocalGameServices::LoadSnapshotFile(const std::string& name) const {
-    if (!m_snapshotFolder.empty()) return ReadFile(m_snapshotFolder / (name + kSnapshotSuffix)).value_or("");
-    const auto found = m_unsavedSnapshots.find(name);
-    return found == m_unsavedSnapshots.end() ? "" : found->second;
+std::optional<std::string> LocalGameServices::LoadSnapshotFile(const std::string& name) const {
+    if (m_snapshotFolder.empty()) {
+        const auto found = m_unsavedSnapshots.find(name);
+        return found == m_unsavedSnapshots.end() ? "" : found->second;
+    }
+    // The folder is shared, so anything may stand under the name: a pipe would keep the game waiting for a writer.
+    try {
+        return ReadFileUpTo(m_snapshotFolder / (name + kSnapshotSuffix), kMaxSnapshotFileSize).value_or("");
+    } catch (const std::runtime_error& error) {
+        LogWarning(std::string(error.what()) + "; the snapshot is refused and left as it is");
+        return std::nullopt;
+    }
 }
 
 bool LocalGameServices::StoreSnapshotFile(const std::string& name, const std::string& content) {
@@ -158,15 +169,17 @@ bool LocalGameServices::StoreSnapshotFile(const std::string& name, const std::st
 }
 
 void LocalGameServices::LoadProfile() {
-    const std::optional<std::string> text = ReadFile(m_profileFile);
-    if (!text) return;
     try {
+        const std::optional<std::string> text = ReadFileUpTo(m_profileFile, kMaxProfileFileSize);
+        if (!text) return;
         const Json profile = Json::parse(*text);
         profile.at("achievements").get_to(m_unlocked);
         profile.at("scores").get_to(m_bestScores);
         profile.at("snapshots").get_to(m_knownVersions);
     } catch (const Json::exception&) {
         LogWarning(m_profileFile.string() + " is damaged");
+    } catch (const std::runtime_error& error) {
+        LogWarning(std::string(error.what()) + "; it is taken as damaged");
     }
 }
 

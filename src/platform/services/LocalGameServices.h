@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,11 @@ namespace platform {
 class LocalGameServices final : public GameServices {
 public:
     static constexpr float kAnswerSeconds = 0.25f;
+    /// A snapshot of the game through all its 300 stages takes 80 kB, and 119 kB with every number in it as wide as it
+    /// can be. A larger file is refused, as a damaged one is.
+    static constexpr std::size_t kMaxSnapshotFileSize = std::size_t{4} << 20;
+    /// With every achievement and score the profile takes under 1 kB. A larger file is taken as damaged.
+    static constexpr std::size_t kMaxProfileFileSize = std::size_t{1} << 20;
 
     enum class Request { SignIn, ReportProgress, ReportScore, OpenSnapshot, CommitSnapshot, ReadSnapshot };
 
@@ -56,8 +62,9 @@ private:
     RequestStatus Admit(Request request) const;
     RequestStatus Admit(Request request, const std::string& snapshotName) const;
     RequestStatus Commit(const std::string& name, const SnapshotMetadata& metadata, const std::string& bytes);
-    /// A snapshot's file: a line of JSON with its metadata, and then its bytes. Empty when there is none.
-    std::string LoadSnapshotFile(const std::string& name) const;
+    /// A snapshot's file: a line of JSON with its metadata, and then its bytes. Empty when there is none; nothing,
+    /// after a message, when it is no regular file or is too large to be a snapshot.
+    std::optional<std::string> LoadSnapshotFile(const std::string& name) const;
     bool StoreSnapshotFile(const std::string& name, const std::string& content);
     void LoadProfile();
     bool SaveProfile() const;

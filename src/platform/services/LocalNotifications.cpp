@@ -1,6 +1,7 @@
 #include "platform/services/LocalNotifications.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -98,15 +99,17 @@ std::vector<Notification> LocalNotifications::TakeDue(UtcTime now) {
 }
 
 void LocalNotifications::Load() {
-    const std::optional<std::string> text = ReadFile(m_file);
-    if (!text) return;
+    // Nothing is lost to a damaged file: the game schedules its notifications anew at every start.
     try {
+        const std::optional<std::string> text = ReadFileUpTo(m_file, kMaxFileSize);
+        if (!text) return;
         const Json json = Json::parse(*text);
         m_channels = json.at("channels").get<std::vector<NotificationChannel>>();
         m_scheduled = json.at("scheduled").get<std::vector<Notification>>();
     } catch (const Json::exception&) {
-        // Nothing is lost: the game schedules its notifications anew at every start.
         LogWarning(m_file.string() + " is damaged and will be replaced");
+    } catch (const std::runtime_error& error) {
+        LogWarning(std::string(error.what()) + "; it will be replaced");
     }
 }
 

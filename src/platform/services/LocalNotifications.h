@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/services/Notifications.h"
@@ -10,6 +11,9 @@ namespace platform {
 /// file of the data folder, and a notification that falls due while the game runs is handed to the game to show.
 class LocalNotifications final : public Notifications {
 public:
+    /// The file holds a channel and the two daily notifications in under 1 kB. A larger one is taken as damaged.
+    static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
     /// With an empty folder nothing is kept between runs.
     explicit LocalNotifications(const std::filesystem::path& folder = {});
 
