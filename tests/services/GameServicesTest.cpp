@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/Loading.h"
 #include "frame/data/TableDataManager.h"
 #include "frame/windows/NoticeWindow.h"
@@ -11,6 +13,7 @@
 
 namespace {
 
+using Json = nlohmann::ordered_json;
 using Request = platform::LocalGameServices::Request;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 namespace fs = std::filesystem;
@@ -45,6 +48,17 @@ protected:
 
     static std::string Wording(int number) { return TableDataManager::Instance()->GetLocalizeText(number); }
     std::filesystem::path SnapshotFile() const { return home / "shared" / "vb_sd.snapshot"; }
+    std::string StoredPreferences() const { return platform::ReadFile(home / "data" / "preferences.json").value(); }
+
+    /// The snapshot's file: a line with its header, and its body.
+    std::pair<Json, Json> ReadSnapshotFile() const {
+        const std::string content = platform::ReadFile(SnapshotFile()).value();
+        const std::size_t lineEnd = content.find('\n');
+        return {Json::parse(content.substr(0, lineEnd)), Json::parse(content.substr(lineEnd + 1))};
+    }
+    void WriteSnapshotFile(const Json& header, const Json& body) const {
+        platform::WriteFileWhole(SnapshotFile(), header.dump() + '\n' + body.dump());
+    }
 
     /// Presses "Save" or "Load" in the options, confirms, and gives the notice that follows.
     std::string UseCloud(const std::string& button) {
@@ -92,19 +106,21 @@ TEST_F(GameServicesTest, ProgressSavedInOneInstallationLoadsInAnother) {
     EXPECT_EQ(Saved().SSD_GetData(12).m_bestScore, 4321);
 }
 
-TEST_F(GameServicesTest, TheLaterOfTwoConflictingSavesWinsWhateverTheTimeOfDay) {
+TEST_F(GameServicesTest, EachSaveIsWrittenWithTheMomentOfSavingAsItsPlayedTime) {
     const auto saveAt = [&](int day, int hour, int coins) {
         using namespace std::chrono;
         game.Clock().Set(sys_days(2030y / April / day) + hours(hour));
         Reinstall();
         MakeProgress(coins);
-        UseCloud("Save");
+        EXPECT_EQ(UseCloud("Save"), Wording(192));
+        return ReadSnapshotFile().first.at("playedTime").get<std::int64_t>();
     };
-    saveAt(1, 23, 100);
-    saveAt(3, 1, 300);
+    const std::int64_t late = saveAt(1, 23, 100);
+    EXPECT_GT(saveAt(3, 1, 300), late) << "a later day wins a conflict, whatever the time of day";
+    // An installation whose clock is behind writes over it all the same.
     saveAt(2, 23, 200);
     UseCloud("Load");
-    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Coins(), 200);
 }
 
 TEST_F(GameServicesTest, EachFailedRequestShowsItsNoticeAndCode) {

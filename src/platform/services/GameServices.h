@@ -42,8 +42,10 @@ public:
     virtual void ReportProgress(const std::string& achievement, float percent, ReportAnswer answer) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboard, ReportAnswer answer) = 0;
 
-    /// One that was never written opens too, and holds no bytes.
+    /// One that was never written opens too, and holds no bytes. Conflicting versions are settled here, by the played
+    /// time.
     virtual void OpenSnapshot(const std::string& name, SnapshotAnswer answer) = 0;
+    /// Writes the update to the opened snapshot; success means that it is written.
     virtual void CommitSnapshot(const SnapshotHandle& snapshot, const SnapshotMetadata& metadata,
                                 const std::string& bytes, SnapshotAnswer answer) = 0;
     virtual void ReadSnapshot(const SnapshotHandle& snapshot, DataAnswer answer) = 0;

@@ -109,13 +109,6 @@ void LocalGameServices::CommitSnapshot(const SnapshotHandle& snapshot, const Sna
 RequestStatus LocalGameServices::Commit(const std::string& name, const SnapshotMetadata& metadata,
                                         const std::string& bytes) {
     const std::int64_t playedTime = metadata.playedTime.count();
-    const std::optional<std::string> content = LoadSnapshotFile(name);
-    if (!content) return RequestStatus::InternalError;
-    const std::optional<Version> stored = ParseSnapshotFile(*content);
-    const auto known = m_knownVersions.find(name);
-    const bool conflicts = stored && (known == m_knownVersions.end() || known->second != stored->playedTime);
-    if (conflicts && stored->playedTime > playedTime) return RequestStatus::Success;
-
     const Json header = {{"playedTime", playedTime}, {"description", metadata.description}};
     if (!StoreSnapshotFile(name, header.dump() + '\n' + bytes)) return RequestStatus::InternalError;
     m_knownVersions[name] = playedTime;

@@ -14,7 +14,8 @@ namespace platform {
 /// Game services without an account: one profile in the data folder, which signs in whenever it is asked to, and
 /// snapshots as files in a folder that several installations may share. A `Display` draws its two screens.
 ///
-/// A commit conflicts when the stored version is not the one that this installation last read or wrote.
+/// The folder holds one version of each snapshot, which is the one that opening gives, so there is never a conflict to
+/// resolve there; a commit writes the update over it, whatever the played time of what it replaces.
 class LocalGameServices final : public GameServices {
 public:
     static constexpr float kAnswerSeconds = 0.25f;

@@ -43,15 +43,11 @@ protected:
     const TempDir folder;
 };
 
-TEST_F(Snapshots, AVersionThatHasBeenSeenIsReplacedEvenByAnEarlierClock) {
+TEST_F(Snapshots, ACommitIsWrittenWhateverThePlayedTimeOfTheVersionItReplaces) {
     LocalGameServices first = Install(folder / "a");
     LocalGameServices second = Install(folder / "b");
-    Commit(first, 500, "from the future");
-    Commit(second, 100, "conflicting");
-    EXPECT_EQ(Read(second), "from the future");
-
-    LocalGameServices relaunched = Install(folder / "b");
-    Commit(relaunched, 200, "two\nlines");
+    EXPECT_EQ(Commit(first, 500, "from the future"), RequestStatus::Success);
+    EXPECT_EQ(Commit(second, 100, "two\nlines"), RequestStatus::Success);
     EXPECT_EQ(Read(first), "two\nlines");
 }
 
