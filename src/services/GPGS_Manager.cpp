@@ -26,7 +26,7 @@ void ShowNotice(int text, const char* code = "") {
 /// False, with nothing changed, for anything but a snapshot that holds a game.
 bool StoreSnapshot(const std::string& text) {
     try {
-        return json::Read<GameDataSave>(text).SavePlayerPrefs();
+        return GameDataSave::FromSnapshot(text, StageItemManager::Instance()->LastStage).SavePlayerPrefs();
     } catch (const json::Error& error) {
         Util::Debug::LogException(error);
         return false;

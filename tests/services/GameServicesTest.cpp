@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/Loading.h"
@@ -121,6 +123,101 @@ TEST_F(GameServicesTest, EachSaveIsWrittenWithTheMomentOfSavingAsItsPlayedTime) 
     saveAt(2, 23, 200);
     UseCloud("Load");
     EXPECT_EQ(Coins(), 200);
+}
+
+// Snapshots that another installation has left in the shared folder, edited from one that this one saved.
+TEST_F(GameServicesTest, ASnapshotIsCheckedWholeAndHeldToItsRangesAndASaveAlwaysWrites) {
+    MakeProgress(777);
+    ASSERT_EQ(UseCloud("Save"), Wording(192));
+    const auto [savedHeader, savedBody] = ReadSnapshotFile();
+
+    const auto refused = [&](const std::string& before) {
+        EXPECT_TRUE(StoredPreferences() == before) << "the stored game has changed";
+        EXPECT_EQ(Saved().gameInfo.currentStage, 13);
+        EXPECT_EQ(Coins(), 777);
+    };
+    const auto storedAssets = [] { return GameData::LoadData().value().gameAsset; };
+    const struct {
+        const char* fault;
+        std::function<void(Json& header, Json& body)> edit;
+        const char* button;
+        std::string notice;
+        std::function<void(const std::string& preferencesBefore)> expect;
+    } cases[] = {
+        {"an empty game", [](Json&, Json& body) { body["gameData"] = Json::object(); }, "Load", Wording(196) + "1022",
+         refused},
+        {"a game of unknown members",
+         [](Json&, Json& body) {
+             body["gameData"] = {{"level", 13}, {"purse", {{"gold", 777}}}};
+         },
+         "Load", Wording(196) + "1022", refused},
+        {"a game without its options", [](Json&, Json& body) { body["gameData"].erase("gameOption"); }, "Load",
+         Wording(196) + "1022", refused},
+        {"counts and balances below 0, a bank above its cap",
+         [](Json&, Json& body) {
+             Json& assets = body["gameData"]["gameAsset"];
+             assets["MyItemCnt"] = {INT_MIN, 5, 2, 9};
+             assets["MyStar"] = INT_MIN;
+             assets["MyGold"] = -5;
+             assets["MyReservesGold"] = 1'000'000'000;
+             assets["Animal"][0] = -1;
+         },
+         "Load", Wording(195),
+         [&](const std::string&) {
+             const GameAsset assets = storedAssets();
+             EXPECT_THAT(assets.MyItemCnt, ElementsAre(0, 5, 2));
+             EXPECT_EQ(assets.MyStar, 0);
+             EXPECT_EQ(assets.MyGold, 0);
+             EXPECT_EQ(assets.MyReservesGold, 3000);
+             EXPECT_EQ(assets.Animal[0], 0);
+         }},
+        {"a bank at the top of the range, a record beyond its stars",
+         [](Json&, Json& body) {
+             body["gameData"]["gameAsset"]["MyReservesGold"] = INT_MAX;
+             Json& record = body["gameData"]["stageSaveDatas"]["12"];
+             record["m_bestStartCnt"] = INT_MAX;
+             record["m_totalPlayCnt"] = INT_MIN;
+             body.erase("stageSaveDatas");
+         },
+         "Load", Wording(195),
+         [&](const std::string&) {
+             EXPECT_EQ(storedAssets().MyReservesGold, 3000);
+             const StageSaveData record = GameData::SSD_Load(12).value();
+             EXPECT_EQ(record.m_bestStartCnt, 3);
+             EXPECT_EQ(record.m_totalPlayCnt, 0);
+         }},
+        {"200,000 stage records",
+         [](Json&, Json& body) {
+             // Beside the game's own records of stages 1 to 300, appended without a search for the key.
+             auto& records = body["gameData"]["stageSaveDatas"].get_ref<Json::object_t&>();
+             for (int stage = 301; stage <= 200'000; ++stage)
+                 records.emplace_back(std::to_string(stage), Json::object());
+         },
+         "Load", Wording(195),
+         [&](const std::string& before) {
+             EXPECT_TRUE(SecurityPlayerPrefs::HasKey("SSD_300"));
+             EXPECT_FALSE(SecurityPlayerPrefs::HasKey("SSD_301"));
+             EXPECT_FALSE(SecurityPlayerPrefs::HasKey("SSD_200000"));
+             EXPECT_EQ(GameData::LoadData().value().stageSaveDatas.size(), 300u);
+             EXPECT_LT(StoredPreferences().size(), 2 * before.size());
+         }},
+        {"a stored version with a longer played time",
+         [](Json& header, Json&) { header["playedTime"] = std::int64_t{1} << 60; }, "Save", Wording(192),
+         [&](const std::string&) {
+             const auto [header, body] = ReadSnapshotFile();
+             EXPECT_LT(header.at("playedTime").get<std::int64_t>(), std::int64_t{1} << 60);
+             EXPECT_EQ(body.dump(), json::Write(GameDataSave(Saved())));
+         }},
+    };
+    for (const auto& [fault, edit, button, notice, expect] : cases) {
+        SCOPED_TRACE(fault);
+        Json header = savedHeader, body = savedBody;
+        edit(header, body);
+        WriteSnapshotFile(header, body);
+        const std::string before = StoredPreferences();
+        EXPECT_EQ(UseCloud(button), notice);
+        expect(before);
+    }
 }
 
 TEST_F(GameServicesTest, EachFailedRequestShowsItsNoticeAndCode) {

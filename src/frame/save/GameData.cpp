@@ -1,11 +1,91 @@
 #include "frame/save/GameData.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
+#include "frame/save/PlayerAssetManager.h"
 #include "platform/Preferences.h"
+#include "screens/map/AnimalManager.h"
 
 namespace {
+
 constexpr std::string_view kGameKey = "GameData";
+constexpr int kMostStars = 3;  ///< Of a stage.
+
+/// Which of the members that make up a game a snapshot has. Each must be an object; what it holds is read later.
+struct GameShape {
+    struct Member {
+        void MapFields(json::Mapper& /*map*/) {}
+    };
+
+    std::optional<Member> gameInfo;
+    std::optional<Member> gameAsset;
+    std::optional<Member> gameOption;
+    std::optional<Member> gameAchivenment;
+
+    bool IsWhole() const { return gameInfo && gameAsset && gameOption && gameAchivenment; }
+
+    void MapFields(json::Mapper& map) {
+        map("gameInfo", gameInfo);
+        map("gameAsset", gameAsset);
+        map("gameOption", gameOption);
+        map("gameAchivenment", gameAchivenment);
+    }
+};
+
+/// A snapshot as it is read, in one pass over the text: the game's shape, and then the snapshot itself.
+struct IncomingSnapshot {
+    std::optional<GameShape> shape;
+    GameDataSave snapshot;
+
+    void MapFields(json::Mapper& map) {
+        map("gameData", shape);
+        snapshot.MapFields(map);
+    }
+};
+
+void AtLeast(int& value, int least) {
+    value = std::max(value, least);
 }
+
+void Within(int& value, int least, int most) {
+    value = std::clamp(value, least, most);
+}
+
+bool IsStage(int stage, int lastStage) {
+    return stage >= 1 && stage <= lastStage;
+}
+
+void HoldToRanges(StageSaveData& record) {
+    for (int* count : {&record.m_bestScore, &record.m_failCnt, &record.m_totalPlayCnt, &record.m_totalClearCnt,
+                       &record.m_totalFailCnt}) {
+        AtLeast(*count, 0);
+    }
+    Within(record.m_bestStartCnt, 0, kMostStars);
+}
+
+/// Counts and balances are not below 0, the bank not above its cap, and there are records only for stages that exist.
+void HoldToRanges(GameData& game, int lastStage) {
+    Within(game.gameInfo.currentStage, 1, lastStage + 1);  // The first stage not cleared, past the last when all are.
+
+    GameAsset& assets = game.gameAsset;
+    for (int* count : {&assets.MyGold, &assets.MyStar, &assets.ExchangesStar}) AtLeast(*count, 0);
+    Within(assets.MyReservesGold, 0, PlayerAssetManager::RESERVES_COIN_MAX);
+    for (int& count : assets.MyItemCnt) AtLeast(count, 0);
+    for (int& state : assets.Animal) Within(state, AnimalManager::kNotMet, AnimalManager::kAnnounced);
+    for (int& skins : assets.AnimalSkin) AtLeast(skins, 0);
+
+    GameAchivenment& steps = game.gameAchivenment;
+    for (int* step :
+         {&steps.ClearStageIndex, &steps.StarIndex, &steps.ComboIndex, &steps.ClearPointIndex, &steps.BestScore}) {
+        AtLeast(*step, 0);
+    }
+
+    std::erase_if(game.stageSaveDatas, [&](const auto& entry) { return !IsStage(entry.first, lastStage); });
+    for (auto& entry : game.stageSaveDatas) HoldToRanges(entry.second);
+}
+
+}  // namespace
 
 void GameAsset::SetItemCover(int idx, bool isCover) {
     if (idx >= 0 && idx < kBoosterKinds) CashItemCover[idx] = isCover;
@@ -61,6 +141,18 @@ std::string GameData::StageKey(int stage) {
 
 GameDataSave::GameDataSave(const GameData& data) : gameData(data) {
     for (const auto& entry : data.stageSaveDatas) stageSaveDatas.push_back(entry.second);
+}
+
+GameDataSave GameDataSave::FromSnapshot(std::string_view text, int lastStage) {
+    IncomingSnapshot incoming = json::Read<IncomingSnapshot>(text);
+    if (!incoming.shape || !incoming.shape->IsWhole()) throw json::Error("the snapshot holds no game");
+
+    GameDataSave& snapshot = incoming.snapshot;
+    HoldToRanges(*snapshot.gameData, lastStage);
+    std::erase_if(snapshot.stageSaveDatas,
+                  [&](const StageSaveData& record) { return !IsStage(record.m_stageIdx, lastStage); });
+    for (StageSaveData& record : snapshot.stageSaveDatas) HoldToRanges(record);
+    return std::move(snapshot);
 }
 
 bool GameDataSave::SavePlayerPrefs() {

@@ -122,6 +122,11 @@ struct GameDataSave {
     std::optional<GameData> gameData;
     std::vector<StageSaveData> stageSaveDatas;
 
+    /// A snapshot as it comes in from the shared folder, checked whole before anything is stored: its game must have
+    /// the four members of a game, each value is brought within its range, and only the records of stages 1 to
+    /// `lastStage` are kept. Throws json::Error for a text that holds no game.
+    static GameDataSave FromSnapshot(std::string_view text, int lastStage);
+
     /// Makes this the stored game, in one write. False, with nothing stored, for a snapshot that holds no game.
     bool SavePlayerPrefs();
 
