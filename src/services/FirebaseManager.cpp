@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Application.h"
+#include "frame/Numbers.h"
 #include "frame/save/GameData.h"
 #include "frame/time/TimeManager.h"
 #include "platform/Log.h"
@@ -146,7 +147,7 @@ int FirebaseManager::GetRetentionCounter() {
     const int days = now.DaysSince(record.m_retentionTime);
     if (days == 1) {
         record.m_retentionTime = now;
-        ++record.m_retentionCounter;
+        record.m_retentionCounter = SaturatingAdd(record.m_retentionCounter, 1);
         record.m_retentionLog.fill(false);
         record.Save();
     } else if (days > 1) {

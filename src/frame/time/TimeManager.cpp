@@ -1,6 +1,7 @@
 #include "frame/time/TimeManager.h"
 
 #include "engine/Application.h"
+#include "frame/Numbers.h"
 #include "frame/data/TableDataManager.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/time/DeviceNotifications.h"
@@ -130,7 +131,7 @@ int TimeManager::GetDayCounter() {
     if (!m_timeDataSave) return 0;
     if (const DateTime now = Now(); m_timeDataSave->m_lastPlayTime.Date() != now.Date()) {
         m_timeDataSave->m_lastPlayTime = now;
-        ++m_timeDataSave->m_dayCounter;
+        m_timeDataSave->m_dayCounter = SaturatingAdd(m_timeDataSave->m_dayCounter, 1);
         m_timeDataSave->Save();
     }
     return m_timeDataSave->m_dayCounter;

@@ -6,6 +6,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/text/Text.h"
 #include "frame/GameManager.h"
+#include "frame/Numbers.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/widgets/PropertyTweens.h"
@@ -95,7 +96,7 @@ void GameResultWindow::FlyCoin(int star) {
 
 void GameResultWindow::OnCoinLanded() {
     constexpr int kFull = PlayerAssetManager::RESERVES_COIN_MAX;
-    m_beforeReservesCoin = std::min(m_beforeReservesCoin + PlayerAssetManager::RESERVES_COIN, kFull);
+    m_beforeReservesCoin = std::min(SaturatingAdd(m_beforeReservesCoin, PlayerAssetManager::RESERVES_COIN), kFull);
     ShowBank(m_beforeReservesCoin);
     const bool isFull = m_beforeReservesCoin == kFull;
     if (m_reservesCoinTween->IsEnabled() != isFull) m_reservesCoinTween->Restart(isFull);

@@ -1,7 +1,11 @@
+#include <climits>
+
 #include "frame/data/TableDataManager.h"
+#include "frame/time/TimeManager.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "screens/stage/GameResultWindow.h"
 #include "services/AdManager.h"
+#include "services/FirebaseManager.h"
 #include "support/RewardTest.h"
 
 namespace {
@@ -25,6 +29,29 @@ TEST_F(ResultWindowTest, CountsTheCoinsStarByStarAndFillsTheBankToItsCap) {
     EXPECT_EQ(Assets().GetReservesCoin(), 3000);
     EXPECT_TRUE(game.Find("Bank")->GetInChildren<TweenScale>()->IsEnabled());
     EXPECT_NE(Services().ads.StatusOf(platform::AdFormat::Banner), platform::LocalAdMediation::Status::OnScreen);
+}
+
+TEST_F(ResultWindowTest, CountersOfTheSaveStopAtTheTopOfTheirRange) {
+    game.FinishStartUp();
+    game.App().Quit();
+    // Counters at the top of their range in the store, and a bank far above its cap.
+    Saved().gameInfo.currentStage = 4;
+    Saved().gameAsset.MyReservesGold = INT_MAX;
+    Saved().SaveData();
+    TimeDataSave times = TimeDataSave::Load();
+    times.m_dayCounter = INT_MAX;
+    times.Save();
+    FirebaseManager::LogDataSave days = FirebaseManager::LogDataSave::Load(TimeManager::Instance()->Now());
+    days.m_retentionCounter = INT_MAX;
+    days.Save();
+
+    game.Clock().Advance(std::chrono::days(1));
+    Relaunch();
+    Enter(4);
+    WinAndWatch(3);
+    EXPECT_EQ(TextOf("Bank"), "3,000");
+    EXPECT_EQ(FirebaseManager::Instance()->GetRetentionCounter(), INT_MAX);
+    EXPECT_THAT(TakeEvents(), Contains(R"(Day_Counter{"Day":2147483647,"Stage":4})"));
 }
 
 TEST_F(ResultWindowTest, TheLastPressDuringThePresentationRunsAtItsEnd) {
