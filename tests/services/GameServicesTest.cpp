@@ -1,9 +1,8 @@
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <climits>
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "frame/Loading.h"
 #include "frame/data/TableDataManager.h"
@@ -268,7 +267,7 @@ TEST_F(GameServicesTest, WhatStandsInPlaceOfAProfileFileOrTheSnapshotIsRefusedAn
     ASSERT_EQ(UseCloud("Save"), Wording(192));
     const fs::path data = home / "data";
     // The store is set aside and the game begins anew, until the snapshot brings the progress back. The two small
-    // files are replaced, as damaged ones are, and the snapshot is left in place.
+    // files are replaced, as damaged ones are. A snapshot that cannot be loaded is replaced by the next save.
     const struct {
         fs::path file;
         int stage;
@@ -278,7 +277,7 @@ TEST_F(GameServicesTest, WhatStandsInPlaceOfAProfileFileOrTheSnapshotIsRefusedAn
         {data / "preferences.json", 1, Wording(195), Wording(192), data / "preferences.json.unreadable-1"},
         {data / "game-services.json", 13, Wording(195), Wording(192), {}},
         {data / "notifications.json", 13, Wording(195), Wording(192), {}},
-        {SnapshotFile(), 13, Wording(196) + "1022", Wording(193) + "1012", SnapshotFile()},
+        {SnapshotFile(), 13, Wording(196) + "1022", Wording(192), {}},
     };
     const struct {
         const char* what;
@@ -313,7 +312,7 @@ TEST_F(GameServicesTest, WhatStandsInPlaceOfAProfileFileOrTheSnapshotIsRefusedAn
             EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file.string() + ": is "));
 
             if (keptAs.empty()) {
-                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)) && fs::file_size(file) < 1 << 16);
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)) && fs::file_size(file) < 1 << 20);
             } else {
                 EXPECT_EQ(fs::symlink_status(keptAs).type(), type);
                 fs::remove(keptAs);
