@@ -109,7 +109,10 @@ void EditorManager::LoadStage() {
                            : "A new stage. Saving will create " + std::filesystem::absolute(m_file->Path()).string());
     } catch (const std::runtime_error& error) {
         Adopt(blank);
-        Report(fmt::format("The file cannot be read, and will not be overwritten.\n{}", error.what()), true);
+        Report(fmt::format("The file cannot be read. Save and Test play leave it alone; Wipe and save writes over "
+                           "it.\n{}",
+                           error.what()),
+               true);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -17,10 +19,11 @@ bool Combines(ItemType type) {
     return (type >= ItemType::Butterfly && type <= ItemType::Rainbow) || type == ItemType::Ghost;
 }
 
-/// The opening board as the move search sees it, whatever colours the shuffle gives.
+/// The opening board as the move search sees it, whatever colours the shuffle gives its plain pieces. The others keep
+/// the colours that the stage gave them, or that were drawn for them once: `isLucky` takes those to be whatever helps.
 class OpeningBoard {
 public:
-    explicit OpeningBoard(const Stage& stage) : m_stage(stage) {
+    OpeningBoard(const Stage& stage, bool isLucky) : m_stage(stage), m_isLucky(isLucky) {
         for (int cell = 0; cell < kCells; ++cell) m_room[cell] = RoomOfCell(cell);
     }
 
@@ -65,6 +68,24 @@ private:
         return cell >= 0 && m_room[cell] >= PieceRoom::Caged && IsColoured(m_stage.items[cell]);
     }
 
+    /// Whether the pieces of these cells can be of one colour, once the shuffle has recoloured the plain ones.
+    bool CanAgree(std::initializer_list<int> cells) const {
+        std::optional<ColorType> own;
+        int drawn = 0;
+        for (const int cell : cells) {
+            if (m_stage.items[cell] == ItemType::Normal) continue;
+            const ColorType colour = m_stage.colors[cell];
+            if (colour < ColorType::RED || colour > ColorType::ORANGE) {
+                drawn += !m_isLucky;
+            } else if (own && *own != colour) {
+                return false;
+            } else {
+                own = colour;
+            }
+        }
+        return drawn + own.has_value() <= 1;
+    }
+
     /// The piece of `cell` swapped into its neighbour on `side`.
     bool IsMove(int cell, Step side) const {
         const int target = Beside(cell, side);
@@ -75,12 +96,14 @@ private:
 
         const Step across{side.y, side.x};
         const auto matches = [&](Step step, int first, int second) {
-            return CanMatch(Beside(target, step, first)) && CanMatch(Beside(target, step, second));
+            const int one = Beside(target, step, first), other = Beside(target, step, second);
+            return CanMatch(one) && CanMatch(other) && CanAgree({cell, one, other});
         };
         return matches(side, 1, 2) || matches(across, -1, 1) || matches(across, 1, 2) || matches(across, -1, -2);
     }
 
     const Stage& m_stage;
+    bool m_isLucky = true;
     std::array<PieceRoom, kCells> m_room{};
 };
 
@@ -108,5 +131,9 @@ PieceRoom RoomFor(PanelType type) {
 }
 
 bool HasPossibleMove(const Stage& stage) {
-    return OpeningBoard(stage).HasMove();
+    return OpeningBoard(stage, true).HasMove();
+}
+
+bool HasSureMove(const Stage& stage) {
+    return OpeningBoard(stage, false).HasMove();
 }

@@ -16,6 +16,9 @@ enum class PieceRoom {
 
 PieceRoom RoomFor(PanelType type);
 
-/// Whether some swap of two neighbouring pieces could make a match or fire a combination, whatever their colours:
-/// without one the board is reshuffled in vain and the stage lost before its first move.
+/// Whether some swap of two neighbouring pieces could make a match or fire a combination, whatever colours the shuffle
+/// gives the plain pieces and chance the others whose colour the stage leaves open: without one the board is
+/// reshuffled in vain and the stage lost before its first move.
 bool HasPossibleMove(const Stage& stage);
+/// The same, whatever colours chance gives the pieces that the shuffle leaves alone.
+bool HasSureMove(const Stage& stage);

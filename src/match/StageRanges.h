@@ -32,5 +32,6 @@ inline constexpr std::int64_t kMostOfGoal = 999;
 inline constexpr Range kTimeBombCount{0, 99};
 
 /// The hits that a layer of this type may start with: one for each of its pictures. For the types that take no hits,
-/// the values that mean none; nothing for those whose defence is something else (a colour, a stele's size).
+/// the values that mean none, which the editor writes (the game reads no other); nothing for those whose defence is
+/// something else (a colour, a stele's size).
 std::optional<Range> HitsOf(PanelType type);

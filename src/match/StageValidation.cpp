@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -173,7 +174,8 @@ private:
 
     void CheckHits(int cell, const PanelData& layer) {
         const std::optional<Range> hits = HitsOf(layer.paneltype);
-        if (!hits || hits->Holds(layer.defence)) return;
+        // A layer that takes no hits never reads its defence, whatever it is.
+        if (!hits || hits->most <= 0 || hits->Holds(layer.defence)) return;
         Report("panels", cell,
                fmt::format("the defence {} of a {} is not {}", layer.defence, EnumName(layer.paneltype), hits->Say()));
     }
@@ -342,13 +344,10 @@ private:
             return hasAddedStele && slot == 0 ? std::string("missionInfo")
                                               : fmt::format("missionInfo[{}]", slot - hasAddedStele);
         };
-        if (goals.empty()) {
-            m_isWonAtStart = true;
-            return Remark(AtStart::Won, "missionInfo", kNoCell, "the stage has no goal, so it is won as it starts");
-        }
+        m_hasGoals = !goals.empty();
         const int steles = CountSteles(m_stage);
-        std::int64_t steleGoals = 0;
-        bool isWon = true;
+        bool isSteleGoalSeen = false;
+        m_areGoalsMet = true;
         for (std::size_t slot = 0; slot < goals.size(); ++slot) {
             const MissionInfo& goal = goals[slot];
             const std::string key = keyOf(slot);
@@ -356,25 +355,19 @@ private:
                 Remark(AtStart::Open, key, kNoCell, "only the first four goals count, so this one is never counted");
                 continue;
             }
+            const bool isSteleGoal = goal.type == MissionType::Stele;
+            const bool isFirstSteleGoal = isSteleGoal && !std::exchange(isSteleGoalSeen, true);
             if (goal.count <= 0) {
                 Remark(AtStart::Open, key, kNoCell, WhyMetAtStart(goal) + ", so this goal is met as the stage starts");
                 continue;
             }
-            isWon = false;
+            m_areGoalsMet = false;
             if (!IsGoalCounted(m_stage, goal.type)) {
                 Remark(AtStart::Open, key, kNoCell,
                        fmt::format("{} is off, so nothing counts for this goal and it can never be met",
                                    FlagOf(goal.type)));
-            } else if (goal.type == MissionType::Stele) {
-                steleGoals += goal.count;
-                if (steles == 0) {
-                    Remark(AtStart::Open, key, kNoCell, "the stage has no stele, so this goal can never be met");
-                } else if (steleGoals > steles) {
-                    Remark(AtStart::Open, key, kNoCell,
-                           fmt::format("the stele goals ask for {} steles and the stage has {}, so this one can never "
-                                       "be met",
-                                       steleGoals, steles));
-                }
+            } else if (isSteleGoal) {
+                RemarkOnSteleGoal(key, goal.count, steles, isFirstSteleGoal);
             } else if (IsCountedOnBoard(goal.kind)) {
                 const auto earlier =
                     std::ranges::find(goals.begin(), goals.begin() + slot, goal.kind, &MissionInfo::kind);
@@ -386,11 +379,19 @@ private:
                 }
             }
         }
-        if (isWon) {
-            Remark(AtStart::Won, "missionInfo", kNoCell,
-                   "every goal is met as the stage starts, so the stage is won as it starts");
+    }
+
+    /// Steles are found only under covers, and every cover goes once the first stele goal is met.
+    void RemarkOnSteleGoal(const std::string& key, int count, int steles, bool isFirst) {
+        if (steles == 0) {
+            Remark(AtStart::Open, key, kNoCell, "the stage has no stele, so this goal can never be met");
+        } else if (!isFirst) {
+            Remark(AtStart::Open, key, kNoCell,
+                   "the covers all go when the first stele goal is met, so this one can never be met");
+        } else if (count > steles) {
+            Remark(AtStart::Open, key, kNoCell,
+                   fmt::format("it asks for {} steles and the stage has {}, so it can never be met", count, steles));
         }
-        m_isWonAtStart = isWon;
     }
 
     std::string WhyMetAtStart(const MissionInfo& goal) const {
@@ -416,7 +417,8 @@ private:
         return std::ranges::any_of(m_stage.panels, [type](const Pannels& cell) { return cell.Find(type); });
     }
 
-    /// A stage that is won as it starts is not lost: the mission phase asks for the clear first.
+    /// The set-up's shuffle comes first: a board that cannot get a move loses the stage, whatever its goals. Then the
+    /// mission phase asks for the clear before it asks for the moves.
     void RemarkOnOpening() {
         const int empty = CountEmptyAtStart();
         if (empty > 0) {
@@ -425,16 +427,28 @@ private:
                                "goals",
                                empty == 1 ? std::string("a cell starts") : fmt::format("{} cells start", empty)));
         }
-        if (m_isWonAtStart) return;
+        if (!HasPossibleMove(m_stage)) {
+            return Remark(AtStart::Lost, "items", kNoCell,
+                          "no swap could make a match on the board, so the shuffle fails and the stage is lost as it "
+                          "starts");
+        }
+        if (!HasSureMove(m_stage)) {
+            Remark(AtStart::Lost, "items", kNoCell,
+                   "a swap can make a match only if chance gives pieces that the shuffle leaves alone the colours for "
+                   "it; else the stage is lost as it starts");
+        }
+        if (!m_hasGoals) {
+            return Remark(AtStart::Won, "missionInfo", kNoCell, "the stage has no goal, so it is won as it starts");
+        }
+        if (m_areGoalsMet) {
+            return Remark(AtStart::Won, "missionInfo", kNoCell,
+                          "every goal is met as the stage starts, so the stage is won as it starts");
+        }
         if (m_stage.limit_Move == 0)
             Remark(AtStart::Lost, "limit_Move", kNoCell, "0, so the stage is lost as it starts");
         if (m_stage.TimeBomb_FirstCount <= 0 && std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0) {
             Remark(AtStart::Open, "TimeBomb_FirstCount", kNoCell,
                    "0, so the time bombs on the board go off and the stage is lost at the first move");
-        }
-        if (!HasPossibleMove(m_stage)) {
-            Remark(AtStart::Lost, "items", kNoCell,
-                   "no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts");
         }
     }
 
@@ -467,7 +481,8 @@ private:
     std::string_view m_file;
     StageReview m_review;
     std::vector<StageRemark> m_remarks;
-    bool m_isWonAtStart = false;
+    bool m_hasGoals = false;     ///< Among the four that count.
+    bool m_areGoalsMet = false;  ///< Each of them as the stage starts.
 };
 
 }  // namespace

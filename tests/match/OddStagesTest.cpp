@@ -19,6 +19,15 @@ protected:
         return stage;
     }
 
+    /// Plays whatever move there is until the stage has ended; false when it does not.
+    bool PlayToTheEnd() {
+        for (int move = 0; move < 100 && Match().m_MatchState == MatchState::Playing && game.IsBoardWaiting(); ++move) {
+            PlayAnyMove();
+            game.Settle();
+        }
+        return RunToTheEnd();
+    }
+
     /// Runs until the stage has ended in a window; false when it does not within the patience of a player.
     bool RunToTheEnd() {
         return game.RunUntil([] {
@@ -73,12 +82,45 @@ TEST_F(OddStagesTest, GoalsAndMovesThatDecideTheStageEndItAsTheRulesSay) {
              s.missionInfo = {{MissionType::OrderN, MissionKind::Bread, 4}};
          },
          MatchState::GameClear, FailType::None},
+        {"an ice-cream goal with a creator and no block",
+         [](Stage& s) {
+             s.isIceCreamMission = true, s.missionInfo = {{MissionType::IceCream, MissionKind::IceCream, 5}};
+             s.panels[0].listinfo = {{PanelType::IceCream_Creator, -1}}, s.items[0] = ItemType::None;
+         },
+         MatchState::GameClear, FailType::None},
+        {"a jam goal with no cell left for jam",
+         [](Stage& s) {
+             s.isJamMission = true, s.missionInfo = {{MissionType::Jam, MissionKind::Jam, 5}};
+             for (Pannels& cell : s.panels) cell.listinfo.push_back({PanelType::Jam, -1});
+         },
+         MatchState::GameClear, FailType::None},
+        {"food on its exit, for a goal of one",
+         [](Stage& s) {
+             s.isFoodMission = true, s.missionInfo = {{MissionType::Food, MissionKind::StrawberryCake, 1}};
+             s.panels[0].listinfo.push_back({PanelType::FoodArrive, -1}), s.items[0] = ItemType::Misson_Food1;
+         },
+         MatchState::GameClear, FailType::None},
+        {"two time-bomb goals",
+         [](Stage& s) {
+             s.isOrderSMission = true, s.limit_Move = 3;
+             s.missionInfo = {{MissionType::OrderS, MissionKind::TimeBomb},
+                              {MissionType::OrderS, MissionKind::TimeBomb}};
+             s.items[0] = s.items[13] = ItemType::TimeBomb;
+         },
+         MatchState::GameFail, FailType::Limit_Move},
+        {"spawn intervals and budgets far above the moves",
+         [](Stage& s) {
+             s.limit_Move = 3, s.Spiral_Interval = 500, s.Spiral_MaxExist = 1000, s.Spiral_SpawnCnt = -7;
+             s.food_Interval = 2147483647, s.IceCreamCreator_Interval = 100;
+             s.SpiralSpawnLine.assign(MatchDefine::MaxX, true);
+         },
+         MatchState::GameFail, FailType::Limit_Move},
     };
     for (const auto& [what, change, end, why] : cases) {
         Stage stage = Plain();
         change(stage);
         Start(stage);
-        ASSERT_TRUE(RunToTheEnd()) << what;
+        ASSERT_TRUE(PlayToTheEnd()) << what;
         EXPECT_EQ(Match().m_MatchState, end) << what;
         EXPECT_EQ(Missions().m_FailType, why) << what;
     }

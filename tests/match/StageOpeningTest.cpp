@@ -28,6 +28,23 @@ TEST(StageOpening, AMoveIsThereWhereSomeSwapCouldMakeALineOrFireAPiece) {
     };
     for (const auto& [rows, hasMove] : boards) {
         EXPECT_EQ(HasPossibleMove(StageFromRows(rows)), hasMove) << testing::PrintToString(rows);
+        EXPECT_EQ(HasSureMove(StageFromRows(rows)), hasMove) << testing::PrintToString(rows);
+    }
+}
+
+TEST(StageOpening, TheShuffleRecoloursOnlyPlainPieces) {
+    const struct {
+        Rows rows;
+        bool hasMove, hasSureMove;
+    } boards[] = {
+        {{"R:TimeBomb G:TimeBomb B:TimeBomb Y:TimeBomb"}, false, false},  // each keeps its colour
+        {{"R:TimeBomb R:TimeBomb G R:Mystery"}, true, true},              // the last is swapped in
+        {{"R:TimeBomb G B:Chameleon R"}, true, true},                     // a plain piece takes any colour
+        {{":TimeBomb :JellyBear :Mystery :Chameleon"}, true, false},      // chance gives their colours once
+    };
+    for (const auto& [rows, hasMove, hasSureMove] : boards) {
+        EXPECT_EQ(HasPossibleMove(StageFromRows(rows)), hasMove) << testing::PrintToString(rows);
+        EXPECT_EQ(HasSureMove(StageFromRows(rows)), hasSureMove) << testing::PrintToString(rows);
     }
 }
 

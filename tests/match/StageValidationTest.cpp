@@ -64,6 +64,10 @@ TEST(StageValidation, AcceptsSoundStages) {
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
          }},
+        {"layers that take no hits, with any defence",
+         [](Stage& s) {
+             Put(s, 2, {Fixed_Block, 5}), Put(s, 4, {Jam, 1}), Put(s, 5, {FoodArrive, 2147483647});
+         }},
         {"numbers that the game only compares, far out",
          [](Stage& s) {
              s.IceCream_Interval = 0, s.Spiral_Interval = -1, s.Key_MaxExist = 82, s.food_SpawnCnt = 1'000'000;
@@ -154,10 +158,6 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) {
              Put(s, 2, {Default_Full, std::numeric_limits<int>::max()});
          }},
-        {"panels, cell 2 (x 2, y 0): the defence 5 of a Fixed_Block is not -1 to 0",
-         [](Stage& s) {
-             Put(s, 2, {Fixed_Block, 5});
-         }},
         {"panels, cell 8 (x 8, y 0): the defence 10 of a Cake_B is not 1 to 9",
          [](Stage& s) { s.panels[8].listinfo[0].defence = 10; }},
         {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
@@ -240,8 +240,10 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
          }},
-        {"missionInfo[1]: the stele goals ask for 2 steles and the stage has 1, so this one can never be met",
+        {"missionInfo[1]: the covers all go when the first stele goal is met, so this one can never be met",
          AtStart::Open, [](Stage& s) { s.missionInfo.push_back(s.missionInfo[0]); }},
+        {"missionInfo[0]: it asks for 2 steles and the stage has 1, so it can never be met", AtStart::Open,
+         [](Stage& s) { s.missionInfo[0].count = 2; }},
         {"missionInfo[0]: the stage has no stele, so this goal can never be met", AtStart::Open,
          [](Stage& s) {
              for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
@@ -262,6 +264,15 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
          AtStart::Open, [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; }},
         {"items: no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts",
          AtStart::Lost, [](Stage& s) { std::ranges::fill(s.items, ItemType::Donut); }},
+        {"items: no swap could make a match",  // the shuffle comes before the goals are asked
+         AtStart::Lost,
+         [](Stage& s) {
+             std::ranges::fill(s.items, ItemType::Donut);
+             s.missionInfo.clear();
+             for (Pannels& cell : s.panels) std::erase(cell.listinfo, PanelData{PanelType::Stele, 4, 69});
+         }},
+        {"items: a swap can make a match only if chance gives pieces that the shuffle leaves alone the colours",
+         AtStart::Lost, [](Stage& s) { std::ranges::fill(s.items, ItemType::TimeBomb); }},
         {"items, cell 4 (x 4, y 0): the food stands on its exit, and is taken as the stage starts", AtStart::Either,
          [](Stage& s) {
              Put(s, 4, {FoodArrive, -1}), s.items[4] = ItemType::Misson_Food2;
