@@ -94,10 +94,13 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes) {
     if (!folder.IsOpen()) throw failure(errno);
 
     // The temporary name is fixed, so that killed writers leave no growing litter. The lock keeps two running copies of
-    // the game from filling it at once; a file system without locks just goes without.
+    // the game from filling it at once; a file system without locks just goes without. Whatever stands under that name
+    // is removed and the file made anew, since a pipe there would never take the bytes and a link would send them
+    // elsewhere: the folder may be shared.
     TEMP_FAILURE_RETRY(flock(folder.Get(), LOCK_EX));
     const std::string temporary = path.string() + ".tmp";
-    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT) throw failure(errno);
+    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file.IsOpen()) throw failure(errno);
     if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
@@ -106,6 +109,14 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes) {
     }
     // Makes the new name survive a power cut. Not every file system can, and the file is in place either way.
     fsync(folder.Get());
+}
+
+bool AppendToFile(const fs::path& path, std::string_view bytes) {
+    // Without waiting: opening a pipe for writing would wait for a reader.
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return WriteAll(file, bytes);
 }
 
 fs::path UserDataFolder() {

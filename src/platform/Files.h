@@ -20,6 +20,10 @@ std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, std::
 /// content or the new. Throws `std::system_error` when it fails, and the old file is then still there.
 void WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
+/// Adds the bytes at the end of a regular file, creating it. False, with nothing written, when it is no regular file
+/// (a pipe may never be read) or cannot be written.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 /// Where the game keeps a player's data unless told otherwise. It may not exist yet.
 std::filesystem::path UserDataFolder();
 /// The user's download folder. It may not exist.

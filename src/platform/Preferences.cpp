@@ -51,14 +51,18 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.
 
     const Json json = Json::parse(ReadStoreFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (json.is_object()) {
-        // A value that is no text cannot be one of the store's, and the others need not suffer for it.
+        // A value that is no text cannot be one of the store's, and the others need not suffer for it. A copy of the
+        // file is kept, as for a value that cannot be read.
+        bool isAnyDropped = false;
         for (const auto& [name, value] : json.items()) {
             if (value.is_string()) {
                 m_values.emplace(name, value.get<std::string>());
             } else {
                 LogWarning(fmt::format("{}: the value of {} is no text and has been dropped", m_file.string(), name));
+                isAnyDropped = true;
             }
         }
+        if (isAnyDropped) KeepCopy();
     } else if (!SetAside(m_file)) {
         LogError(m_file.string() + " can be neither read nor set aside; it will not be replaced");
         m_fileInTheWay = true;

@@ -90,6 +90,8 @@ TEST(Preferences, AnEntryThatHoldsNoTextIsDroppedAloneWithAMessage) {
         EXPECT_EQ(store.Get("odd"), std::nullopt) << value;
     }
     EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+    // As for a value that cannot be read, the file as it was is kept.
+    EXPECT_THAT(ReadFile(file + ".copy-1").value(), HasSubstr(R"("odd": 5)"));
 }
 
 TEST(Preferences, CopiesKeptAsideOutliveLaterSavesAndCopies) {

@@ -152,6 +152,14 @@ TEST_F(GameServicesTest, ASnapshotIsCheckedWholeAndHeldToItsRangesAndASaveAlways
          "Load", Wording(196) + "1022", refused},
         {"a game without its options", [](Json&, Json& body) { body["gameData"].erase("gameOption"); }, "Load",
          Wording(196) + "1022", refused},
+        {"a game whose members are empty or hold only unknown keys",
+         [](Json&, Json& body) {
+             body["gameData"] = {{"gameInfo", Json::object()},
+                                 {"gameAsset", {{"purse", 777}}},
+                                 {"gameOption", Json::object()},
+                                 {"gameAchivenment", Json::object()}};
+         },
+         "Load", Wording(196) + "1022", refused},
         {"counts and balances below 0, a bank above its cap",
          [](Json&, Json& body) {
              Json& assets = body["gameData"]["gameAsset"];

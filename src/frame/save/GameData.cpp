@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
 #include "frame/save/PlayerAssetManager.h"
 #include "platform/Preferences.h"
@@ -12,37 +14,21 @@ namespace {
 constexpr std::string_view kGameKey = "GameData";
 constexpr int kMostStars = 3;  ///< Of a stage.
 
-/// Which of the members that make up a game a snapshot has. Each must be an object; what it holds is read later.
-struct GameShape {
-    struct Member {
-        void MapFields(json::Mapper& /*map*/) {}
+/// Whether the game of a snapshot has its four members, each an object that holds one of that member's fields at least:
+/// a tree that is empty, or holds only keys that the game does not know, is no game.
+bool HoldsAGame(std::string_view text) {
+    const nlohmann::json tree = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto game = tree.is_object() ? tree.find("gameData") : tree.end();
+    if (game == tree.end() || !game->is_object()) return false;
+    const auto holds = [&]<class Member>(std::string_view key, const Member& fresh) {
+        const auto member = game->find(key);
+        if (member == game->end() || !member->is_object()) return false;
+        const nlohmann::json fields = nlohmann::json::parse(json::Write(fresh));
+        return std::ranges::any_of(fields.items(), [&](const auto& field) { return member->contains(field.key()); });
     };
-
-    std::optional<Member> gameInfo;
-    std::optional<Member> gameAsset;
-    std::optional<Member> gameOption;
-    std::optional<Member> gameAchivenment;
-
-    bool IsWhole() const { return gameInfo && gameAsset && gameOption && gameAchivenment; }
-
-    void MapFields(json::Mapper& map) {
-        map("gameInfo", gameInfo);
-        map("gameAsset", gameAsset);
-        map("gameOption", gameOption);
-        map("gameAchivenment", gameAchivenment);
-    }
-};
-
-/// A snapshot as it is read, in one pass over the text: the game's shape, and then the snapshot itself.
-struct IncomingSnapshot {
-    std::optional<GameShape> shape;
-    GameDataSave snapshot;
-
-    void MapFields(json::Mapper& map) {
-        map("gameData", shape);
-        snapshot.MapFields(map);
-    }
-};
+    return holds("gameInfo", GameInfo{}) && holds("gameAsset", GameAsset{}) && holds("gameOption", GameOption{}) &&
+           holds("gameAchivenment", GameAchivenment{});
+}
 
 void AtLeast(int& value, int least) {
     value = std::max(value, least);
@@ -144,15 +130,13 @@ GameDataSave::GameDataSave(const GameData& data) : gameData(data) {
 }
 
 GameDataSave GameDataSave::FromSnapshot(std::string_view text, int lastStage) {
-    IncomingSnapshot incoming = json::Read<IncomingSnapshot>(text);
-    if (!incoming.shape || !incoming.shape->IsWhole()) throw json::Error("the snapshot holds no game");
-
-    GameDataSave& snapshot = incoming.snapshot;
+    if (!HoldsAGame(text)) throw json::Error("the snapshot holds no game");
+    GameDataSave snapshot = json::Read<GameDataSave>(text);
     HoldToRanges(*snapshot.gameData, lastStage);
     std::erase_if(snapshot.stageSaveDatas,
                   [&](const StageSaveData& record) { return !IsStage(record.m_stageIdx, lastStage); });
     for (StageSaveData& record : snapshot.stageSaveDatas) HoldToRanges(record);
-    return std::move(snapshot);
+    return snapshot;
 }
 
 bool GameDataSave::SavePlayerPrefs() {

@@ -1,8 +1,8 @@
 #include "platform/services/LocalAnalytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -63,7 +63,7 @@ void LocalAnalytics::Append(const std::string& line) const {
     } else if (size + line.size() > kMaxFileBytes) {
         std::filesystem::rename(file, m_folder / kPreviousFileName, error);
     }
-    if (!error) std::ofstream(file, std::ios::app) << line;
+    if (!error) AppendToFile(file, line);
 }
 
 }  // namespace platform

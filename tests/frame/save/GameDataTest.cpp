@@ -168,8 +168,8 @@ TEST_F(SavedGame, SnapshotsOfEarlierVersionsAndOfOtherWritersStillRestore) {
         R"("stageSaveDatas":[{"m_stageIdx":3,"m_bestScore":3000,"m_bestStartCnt":2,"m_failCnt":0,)"
         R"("m_totalPlayCnt":1,"m_totalClearCnt":1,"m_totalFailCnt":0}]})",
         // The records inside the game alone, known by their keys.
-        R"({"gameData":{"gameInfo":{"currentStage":5},"gameAsset":{"MyGold":70},"gameOption":{},)"
-        R"("gameAchivenment":{},"stageSaveDatas":{"3":{"m_bestScore":3000,"m_bestStartCnt":2}}}})",
+        R"({"gameData":{"gameInfo":{"currentStage":5},"gameAsset":{"MyGold":70},"gameOption":{"AdsFree":false},)"
+        R"("gameAchivenment":{"BestScore":3000},"stageSaveDatas":{"3":{"m_bestScore":3000,"m_bestStartCnt":2}}}})",
     };
     for (const std::string_view snapshot : snapshots) {
         SecurityPlayerPrefs::DeleteAll();
