@@ -318,10 +318,19 @@ private:
     void CheckGoal(const std::string& key, const MissionInfo& goal) {
         if (!IsDefined(goal.type) || !IsDefined(goal.kind)) return;  // said already
         const std::optional<MissionType> family = MissionTypeOf(goal.kind);
+        // The goal's picture comes from its kind, and a food goal's kind is what the food spawn turns into a piece.
+        if (!family) return Report(key, kNoCell, "None is no goal: it has no picture, and nothing counts for it");
+        if (goal.type == MissionType::Food && family != goal.type) {
+            return Report(
+                key, kNoCell,
+                fmt::format("{} is no food, and the food spawn would make a piece of it", EnumName(goal.kind)));
+        }
         if (family != goal.type) {
-            // The goal's picture comes from its kind, and a food goal's kind is what the food spawn makes.
-            return Report(key, kNoCell,
-                          fmt::format("{} is not a goal of the type {}", EnumName(goal.kind), EnumName(goal.type)));
+            Remark(AtStart::Open, key, kNoCell,
+                   fmt::format("{} is a goal of the type {}, not {}: it is counted at the start as a goal of {}, and "
+                               "what is collected of it as one of {}",
+                               EnumName(goal.kind), EnumName(*family), EnumName(goal.type), EnumName(goal.type),
+                               EnumName(*family)));
         }
         if (IsCountFromBoard(goal)) return;
         if (goal.count > kMostOfGoal) {
@@ -362,10 +371,12 @@ private:
                 continue;
             }
             m_areGoalsMet = false;
-            if (!IsGoalCounted(m_stage, goal.type)) {
+            // What is collected is let through by the flag of its own type.
+            const MissionType collectedAs = MissionTypeOf(goal.kind).value_or(goal.type);
+            if (!IsGoalCounted(m_stage, collectedAs)) {
                 Remark(AtStart::Open, key, kNoCell,
                        fmt::format("{} is off, so nothing counts for this goal and it can never be met",
-                                   FlagOf(goal.type)));
+                                   FlagOf(collectedAs)));
             } else if (isSteleGoal) {
                 RemarkOnSteleGoal(key, goal.count, steles, isFirstSteleGoal);
             } else if (IsCountedOnBoard(goal.kind)) {

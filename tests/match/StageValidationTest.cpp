@@ -171,15 +171,11 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"scoreStar3: -1 is not 0 to", [](Stage& s) { s.scoreStar3 = -1; }},
         {"scoreStar2: 2000 is not 0 to 1999", [](Stage& s) { s.scoreStar3 = 1999; }},
         {"scoreStar1: -5 is not 0 to 3000", [](Stage& s) { s.scoreStar1 = -5; }},
-        {"missionInfo[1]: Wafer is not a goal of the type OrderN",
-         [](Stage& s) {
-             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
-         }},
-        {"missionInfo[1]: Red is not a goal of the type Food",  // the food spawn would make a piece of no food
+        {"missionInfo[1]: Red is no food, and the food spawn would make a piece of it",
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::Food, MissionKind::Red, 5});
          }},
-        {"missionInfo[1]: None is not a goal of the type OrderN",
+        {"missionInfo[1]: None is no goal",
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::None, 5});
          }},
@@ -252,6 +248,17 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
          AtStart::Open,
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
+         }},
+        {"missionInfo[1]: Wafer is a goal of the type Wafer, not OrderN: it is counted at the start as a goal of "
+         "OrderN, and what is collected of it as one of Wafer",
+         AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = s.isWaferMission = true;
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
+         }},
+        {"missionInfo[1]: isWaferMission is off, so nothing counts for this goal", AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
          }},
         {"missionInfo[4]: only the first four goals count", AtStart::Open,
          [](Stage& s) {
