@@ -10,7 +10,7 @@ namespace {
 
 class OddStagesTest : public BoardTest {
 protected:
-    /// A board of plain pieces of random colours, with one full row of red pieces kept apart by a hole.
+    /// Six rows of six plain pieces of random colours, four colours in play and a goal of red pieces.
     static Stage Plain() {
         Stage stage = StageFromRows(Rows(6, "? ? ? ? ? ?"));
         stage.appearColor = {true, true, true, true, false, false};
@@ -142,6 +142,14 @@ TEST_F(OddStagesTest, TwoBreadGoalsBothAskForAllAndTheSecondIsLeftWhenTheMovesRu
     ASSERT_TRUE(RunToTheEnd());
     EXPECT_EQ(Missions().m_FailType, FailType::Limit_Move);
     EXPECT_EQ(GoalsLeft()[1], 6) << "what is collected goes to the first goal";
+
+    // The second takes what comes once the first is met.
+    Node& bread = Cell(0, 3).GetNode();
+    for (int left = GoalsLeft()[0]; left > 0; --left)
+        Missions().MissionApply(bread, MissionType::OrderN, MissionKind::Bread);
+    EXPECT_EQ(GoalsLeft(), (std::vector{0, 6}));
+    Missions().MissionApply(bread, MissionType::OrderN, MissionKind::Bread);
+    EXPECT_EQ(GoalsLeft(), (std::vector{0, 5}));
 }
 
 TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
