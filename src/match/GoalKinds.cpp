@@ -20,17 +20,40 @@ std::optional<MissionType> MissionTypeOf(MissionKind kind) {
     }
 }
 
+namespace {
+
+/// The flag that lets goals of a type count, with its key in the stage file. Steles have none.
+struct GoalFlag {
+    MissionType type;
+    bool Stage::*flag;
+    std::string_view key;
+};
+
+constexpr GoalFlag kGoalFlags[] = {
+    {MissionType::OrderN, &Stage::isOrderNMission, "isOrderNMission"},
+    {MissionType::OrderS, &Stage::isOrderSMission, "isOrderSMission"},
+    {MissionType::Wafer, &Stage::isWaferMission, "isWaferMission"},
+    {MissionType::Food, &Stage::isFoodMission, "isFoodMission"},
+    {MissionType::Bear, &Stage::isBearMission, "isBearMission"},
+    {MissionType::IceCream, &Stage::isIceCreamMission, "isIceCreamMission"},
+    {MissionType::Jam, &Stage::isJamMission, "isJamMission"},
+};
+
+const GoalFlag* FlagOf(MissionType type) {
+    const auto found = std::ranges::find(kGoalFlags, type, &GoalFlag::type);
+    return found == std::end(kGoalFlags) ? nullptr : found;
+}
+
+}  // namespace
+
 bool IsGoalCounted(const Stage& stage, MissionType type) {
-    switch (type) {
-        case MissionType::OrderN: return stage.isOrderNMission;
-        case MissionType::OrderS: return stage.isOrderSMission;
-        case MissionType::Wafer: return stage.isWaferMission;
-        case MissionType::Food: return stage.isFoodMission;
-        case MissionType::Bear: return stage.isBearMission;
-        case MissionType::IceCream: return stage.isIceCreamMission;
-        case MissionType::Jam: return stage.isJamMission;
-        default: return true;
-    }
+    const GoalFlag* flag = FlagOf(type);
+    return !flag || stage.*flag->flag;
+}
+
+std::string_view GoalFlagKey(MissionType type) {
+    const GoalFlag* flag = FlagOf(type);
+    return flag ? flag->key : "";
 }
 
 int CountSteles(const Stage& stage) {

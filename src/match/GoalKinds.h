@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "match/Stage.h"
 
@@ -15,6 +16,9 @@ std::optional<MissionType> MissionTypeOf(MissionKind kind);
 
 /// Whether goals of this type count in the stage: steles always, the others only while the stage sets their flag.
 bool IsGoalCounted(const Stage& stage, MissionType type);
+
+/// The key of that flag in the stage file ("isOrderNMission"); empty for steles.
+std::string_view GoalFlagKey(MissionType type);
 
 /// The steles of the stage: each has its anchor, the cell whose index its value names.
 int CountSteles(const Stage& stage);

@@ -376,7 +376,7 @@ private:
             if (!IsGoalCounted(m_stage, collectedAs)) {
                 Remark(AtStart::Open, key, kNoCell,
                        fmt::format("{} is off, so nothing counts for this goal and it can never be met",
-                                   FlagOf(collectedAs)));
+                                   GoalFlagKey(collectedAs)));
             } else if (isSteleGoal) {
                 RemarkOnSteleGoal(key, goal.count, steles, isFirstSteleGoal);
             } else if (IsCountedOnBoard(goal.kind)) {
@@ -410,18 +410,6 @@ private:
         if (goal.kind == MissionKind::Jam) return "no cell is left for jam to cover";
         if (goal.kind == MissionKind::TimeBomb) return "there is no time bomb on the board";
         return fmt::format("there is no {} on the board", EnumName(*LayerCountedBy(goal.kind)));
-    }
-
-    static std::string_view FlagOf(MissionType type) {
-        switch (type) {
-            case MissionType::OrderN: return "isOrderNMission";
-            case MissionType::OrderS: return "isOrderSMission";
-            case MissionType::Wafer: return "isWaferMission";
-            case MissionType::Food: return "isFoodMission";
-            case MissionType::Bear: return "isBearMission";
-            case MissionType::IceCream: return "isIceCreamMission";
-            default: return "isJamMission";
-        }
     }
 
     bool HasLayer(PanelType type) const {
