@@ -150,7 +150,7 @@ std::optional<std::string> LocalGameServices::LoadSnapshotFile(const std::string
     try {
         return ReadFileUpTo(m_snapshotFolder / (name + kSnapshotSuffix), kMaxSnapshotFileSize).value_or("");
     } catch (const std::runtime_error& error) {
-        LogWarning(std::string(error.what()) + "; the snapshot is refused and left as it is");
+        LogWarning(std::string(error.what()) + "; the snapshot is refused, until a save replaces it");
         return std::nullopt;
     }
 }
