@@ -67,6 +67,11 @@ void FirebaseManager::LogDataSave::Init(DateTime now) {
     m_retentionLog.fill(false);
 }
 
+void FirebaseManager::LogDataSave::HoldTo(DateTime now) {
+    const bool isMoved = HoldCountedDay(m_dailyFirstOpen, now);
+    if (HoldCountedDay(m_retentionTime, now) || isMoved) Save();
+}
+
 void FirebaseManager::LogDataSave::Save() const {
     GameData::SaveToPlayerPrefs(kRecordKey, *this);
 }
@@ -144,6 +149,7 @@ int FirebaseManager::GetRetentionCounter() {
     LogDataSave& record = m_logDataSave;
     if (record.m_retentionCounter < 0) return -1;
     const DateTime now = TimeManager::Instance()->Now();
+    record.HoldTo(now);
     const int days = now.DaysSince(record.m_retentionTime);
     if (days == 1) {
         record.m_retentionTime = now;
@@ -176,6 +182,7 @@ void FirebaseManager::LogRetentionOf(LogDataSave::RetentionLog flag, const char*
 
 void FirebaseManager::Log_Daily_First_Open() {
     const DateTime now = TimeManager::Instance()->Now();
+    m_logDataSave.HoldTo(now);
     if (now.DaysSince(m_logDataSave.m_dailyFirstOpen) <= 0) return;
     m_logDataSave.m_dailyFirstOpen = now;
     m_logDataSave.Save();

@@ -24,6 +24,8 @@ public:
         /// The saved record; a new one, saved at once, when there is none that can be read.
         static LogDataSave Load(DateTime now);
         void Init(DateTime now);
+        /// Holds the days counted to the clock (`HoldCountedDay`), and saves when that moved one.
+        void HoldTo(DateTime now);
         void Save() const;
         void MapFields(json::Mapper& map);
     };

@@ -64,3 +64,9 @@ platform::UtcTime DateTime::ToUtc(const platform::Clock& clock) const {
     // The offset is asked for twice because summer time may begin or end between the figures and the moment meant.
     return figures - clock.LocalOffset(figures - clock.LocalOffset(figures));
 }
+
+bool HoldCountedDay(DateTime& day, const DateTime& now) {
+    if (day <= now + kCountedDayAhead) return false;
+    day = now;
+    return true;
+}

@@ -49,3 +49,11 @@ private:
     TimeSpan m_sinceEpoch = std::chrono::sys_days(std::chrono::year(1) / 1 / 1).time_since_epoch();
     bool m_isUtc = false;
 };
+
+/// How far ahead of the clock a counted day may lie. A clock set back by a day leaves the day alone, so that setting it
+/// forward again gives nothing twice.
+inline constexpr std::chrono::days kCountedDayAhead{1};
+
+/// A day counted further ahead of `now` than that came from a clock that was far off, then or now. It then counts as
+/// counted `now`, so that it holds nothing back for longer than a day. True when it was moved.
+bool HoldCountedDay(DateTime& day, const DateTime& now);

@@ -29,6 +29,21 @@ void TimeDataSave::Init(const DateTime& now) {
     };
     if (!m_hotTimeReward1.IsSet()) m_hotTimeReward1 = firstReward(TimeManager::kHotTime1);
     if (!m_hotTimeReward2.IsSet()) m_hotTimeReward2 = firstReward(TimeManager::kHotTime2);
+    HoldTo(now);
+}
+
+bool TimeDataSave::HoldTo(const DateTime& now) {
+    bool isMoved = false;
+    const auto holdCoolDown = [&](DateTime& end, int seconds) {
+        const DateTime latest = now + std::chrono::seconds(seconds);
+        if (end <= latest) return;
+        end = latest;
+        isMoved = true;
+    };
+    holdCoolDown(m_adRewardCoin, TimeManager::COOL_TIME_COIN);
+    holdCoolDown(m_adRewardGift, TimeManager::COOL_TIME_GIFT);
+    for (DateTime* day : {&m_dailyReward, &m_lastPlayTime}) isMoved |= HoldCountedDay(*day, now);
+    return isMoved;
 }
 
 void TimeDataSave::MapFields(json::Mapper& map) {

@@ -20,8 +20,11 @@ struct TimeDataSave {
     void Save() const;
 
     /// Fills the times that were never set: no cool-down runs, and a hot time that is not under way first pays
-    /// tomorrow.
+    /// tomorrow. Then holds the others to `now`.
     void Init(const DateTime& now);
+    /// Brings back what a clock that was far off stored ahead of `now`: a cool-down ends at most its own length from
+    /// now, and the days counted go by `HoldCountedDay`. True when one was moved.
+    bool HoldTo(const DateTime& now);
 
     void MapFields(json::Mapper& map);
 };

@@ -68,6 +68,11 @@ void TimeManager::Store(T TimeDataSave::*field, const T& value) {
     m_timeDataSave->Save();
 }
 
+TimeDataSave* TimeManager::Record() const {
+    if (m_timeDataSave && m_timeDataSave->HoldTo(Now())) m_timeDataSave->Save();
+    return m_timeDataSave ? &*m_timeDataSave : nullptr;
+}
+
 void TimeManager::Init() {
     m_netTime = GetNetworkTime();
     if (m_netTime) m_offsetTimeSec = FractionalSeconds(*m_netTime - DeviceUtc()).count();
@@ -96,7 +101,8 @@ void TimeManager::SetAdCoinCoolTime() {
 }
 
 TimeSpan TimeManager::GetAdCoinCoolTime() const {
-    return m_timeDataSave ? m_timeDataSave->m_adRewardCoin - Now() : TimeSpan::zero();
+    const TimeDataSave* record = Record();
+    return record ? record->m_adRewardCoin - Now() : TimeSpan::zero();
 }
 
 void TimeManager::SetAdGiftCoolTime() {
@@ -104,7 +110,8 @@ void TimeManager::SetAdGiftCoolTime() {
 }
 
 TimeSpan TimeManager::GetAdGiftCoolTime() const {
-    return m_timeDataSave ? m_timeDataSave->m_adRewardGift - Now() : TimeSpan::zero();
+    const TimeDataSave* record = Record();
+    return record ? record->m_adRewardGift - Now() : TimeSpan::zero();
 }
 
 bool TimeManager::IsAdTime() const {
@@ -112,7 +119,8 @@ bool TimeManager::IsAdTime() const {
 }
 
 bool TimeManager::IsDailyReward() const {
-    return m_netTime && m_timeDataSave && m_timeDataSave->m_dailyReward.Date() != Now().Date();
+    const TimeDataSave* record = Record();
+    return m_netTime && record && record->m_dailyReward.Date() != Now().Date();
 }
 
 void TimeManager::SetDailyReward() {
@@ -128,13 +136,14 @@ void TimeManager::SetRateStage() {
 }
 
 int TimeManager::GetDayCounter() {
-    if (!m_timeDataSave) return 0;
-    if (const DateTime now = Now(); m_timeDataSave->m_lastPlayTime.Date() != now.Date()) {
-        m_timeDataSave->m_lastPlayTime = now;
-        m_timeDataSave->m_dayCounter = SaturatingAdd(m_timeDataSave->m_dayCounter, 1);
-        m_timeDataSave->Save();
+    TimeDataSave* record = Record();
+    if (!record) return 0;
+    if (const DateTime now = Now(); record->m_lastPlayTime.Date() != now.Date()) {
+        record->m_lastPlayTime = now;
+        record->m_dayCounter = SaturatingAdd(record->m_dayCounter, 1);
+        record->Save();
     }
-    return m_timeDataSave->m_dayCounter;
+    return record->m_dayCounter;
 }
 
 bool TimeManager::IsHotTime() const {

@@ -71,9 +71,12 @@ private:
     /// Sets one field of the record and saves it.
     template <class T>
     void Store(T TimeDataSave::*field, const T& value);
+    /// The record, with its times held to the clock, which may have been set back since they were stored; saved when
+    /// that moved one. Null before `Init`.
+    TimeDataSave* Record() const;
 
     std::optional<DateTime> m_netTime;
     double m_offsetTimeSec = 0;
     DateTime m_adTime;
-    std::optional<TimeDataSave> m_timeDataSave;
+    mutable std::optional<TimeDataSave> m_timeDataSave;
 };

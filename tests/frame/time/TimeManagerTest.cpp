@@ -91,6 +91,18 @@ TEST_F(TimeManagerTest, CoolDownsRunOnTheServersClockWhateverTheDeviceIsSetToBet
     EXPECT_TRUE(second.IsAdGiftCoolTime());
 }
 
+TEST_F(TimeManagerTest, ACoolDownLastsNoLongerThanItsLengthWhenTheClockIsSetBackDuringARun) {
+    TimeManager& time = Start("2030-03-05T12:00:00Z");
+    time.SetAdCoinCoolTime();
+    time.SetAdGiftCoolTime();
+    clock.Advance(-24h);
+    EXPECT_EQ(time.GetAdCoinCoolTime(), 180s);
+    EXPECT_EQ(time.GetAdGiftCoolTime(), 1800s);
+    clock.Advance(180s);
+    EXPECT_FALSE(time.IsAdCoinCoolTime());
+    EXPECT_TRUE(time.IsAdGiftCoolTime());
+}
+
 TEST_F(TimeManagerTest, InterstitialsAreMoreThanTwoMinutesApart) {
     TimeManager& time = Start("2030-03-05T12:00:00Z");
     for (int round = 0; round < 2; ++round) {
