@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "frame/time/TimeManager.h"
 #include "services/FirebaseManager.h"
 #include "support/RewardTest.h"
@@ -69,6 +71,24 @@ TEST_F(ClockSetBackTest, WhatWasStoredInTheYear2100HoldsNothingBackForLong) {
     EXPECT_THAT(TakeEvents(), Contains(R"(daily_first_open{"date":"30-03-06"})"));
     EXPECT_EQ(FirebaseManager::Instance()->GetRetentionCounter(), 1);
     EXPECT_EQ(ClearAndCountTheDay(3), R"(Day_Counter{"Day":2,"Stage":4})");
+}
+
+TEST_F(ClockSetBackTest, ADateThatGoesBackGivesNothingAndSpoilsNothing) {
+    const sys_days first = 2030y / March / 5;
+    const struct {
+        int day;
+        bool isRewarded;
+        int daysPlayed;
+    } launches[] = {{0, true, 2},  {1, true, 3}, {0, false, 3}, {1, false, 3},
+                    {0, false, 3}, {2, true, 4}, {1, false, 4}, {3, true, 5}};
+    game.Clock().Set(first - days(1) + 9h);
+    ArriveAt(4);
+    for (const auto& [day, isRewarded, daysPlayed] : launches) {
+        const int owned = Coins() + Boosters();
+        EXPECT_EQ(LaunchAt(first + days(day) + 9h) == Names{"daily_reward_window"}, isRewarded) << day;
+        EXPECT_EQ(Coins() + Boosters() > owned, isRewarded) << day;
+        EXPECT_EQ(ClearAndCountTheDay(1), fmt::format(R"(Day_Counter{{"Day":{},"Stage":4}})", daysPlayed)) << day;
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ platform::UtcTime DateTime::ToUtc(const platform::Clock& clock) const {
 }
 
 bool HoldCountedDay(DateTime& day, const DateTime& now) {
-    if (day <= now + kCountedDayAhead) return false;
+    if (day.DaysSince(now) <= kCountedDaysAhead) return false;
     day = now;
     return true;
 }

@@ -50,10 +50,10 @@ private:
     bool m_isUtc = false;
 };
 
-/// How far ahead of the clock a counted day may lie. A clock set back by a day leaves the day alone, so that setting it
-/// forward again gives nothing twice.
-inline constexpr std::chrono::days kCountedDayAhead{1};
+/// How many dates ahead of the clock's a counted day may lie. A clock set back by a day leaves the day alone, so that
+/// setting it forward again gives nothing twice.
+inline constexpr int kCountedDaysAhead = 1;
 
-/// A day counted further ahead of `now` than that came from a clock that was far off, then or now. It then counts as
-/// counted `now`, so that it holds nothing back for longer than a day. True when it was moved.
+/// A day counted on a later date than that came from a clock that was far off, then or now, and counts as counted
+/// `now`. One on the next date is kept, and holds back the rest of today and tomorrow. True when it was moved.
 bool HoldCountedDay(DateTime& day, const DateTime& now);

@@ -120,7 +120,7 @@ bool TimeManager::IsAdTime() const {
 
 bool TimeManager::IsDailyReward() const {
     const TimeDataSave* record = Record();
-    return m_netTime && record && record->m_dailyReward.Date() != Now().Date();
+    return m_netTime && record && Now().Date() > record->m_dailyReward.Date();
 }
 
 void TimeManager::SetDailyReward() {
@@ -138,7 +138,8 @@ void TimeManager::SetRateStage() {
 int TimeManager::GetDayCounter() {
     TimeDataSave* record = Record();
     if (!record) return 0;
-    if (const DateTime now = Now(); record->m_lastPlayTime.Date() != now.Date()) {
+    // A date before the last one counted is a clock set back, and counts nothing.
+    if (const DateTime now = Now(); now.Date() > record->m_lastPlayTime.Date()) {
         record->m_lastPlayTime = now;
         record->m_dayCounter = SaturatingAdd(record->m_dayCounter, 1);
         record->Save();

@@ -45,7 +45,8 @@ public:
     bool IsAdTime() const;
     void SetAdTime() { m_adTime = Now(); }
 
-    /// Whether today's reward is still to be given. Never without network time.
+    /// Whether today's reward is still to be given: on a later date than the last one's, and never without network
+    /// time.
     bool IsDailyReward() const;
     void SetDailyReward();
 
@@ -53,7 +54,7 @@ public:
     /// Puts the next rating prompt off.
     void SetRateStage();
 
-    /// Days played; counts today if it has not been counted yet.
+    /// Days played; counts today if it is later than the last day counted.
     int GetDayCounter();
 
     bool IsHotTime() const;
