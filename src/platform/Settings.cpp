@@ -15,6 +15,10 @@ using Json = nlohmann::json;
 
 constexpr int kMaxDepth = 16;
 
+/// The shipped file takes about 2 kB. A larger one than this is none of the game's, and reading it would only use up
+/// memory: a device such as /dev/zero never ends.
+constexpr std::size_t kMaxFileSize = 64 << 10;
+
 /// Throws `std::invalid_argument` with the name of the first value that no setting can hold.
 void AddMembers(Settings& settings, const Json& object, const std::string& prefix, int depth) {
     for (const auto& [key, value] : object.items()) {
@@ -38,7 +42,13 @@ void AddMembers(Settings& settings, const Json& object, const std::string& prefi
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadFile(path);
+    // Only a regular file: opening a pipe would wait for a writer, and a device may never end.
+    std::optional<std::string> text;
+    try {
+        text = ReadFileUpTo(path, kMaxFileSize);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("cannot read the settings file {}", error.what()));
+    }
     if (!text) throw std::runtime_error("cannot read the settings file " + path.string());
 
     // The parser's own messages quote the text around the fault, which may be a secret.

@@ -17,7 +17,8 @@ class Settings {
 public:
     using Value = std::variant<std::string, double, bool, std::vector<std::string>>;
 
-    /// Throws `std::runtime_error`, naming the file, when it is missing or malformed.
+    /// Throws `std::runtime_error`, naming the file, when it is missing, malformed, no regular file or larger than
+    /// 64 kB.
     static Settings Load(const std::filesystem::path& path);
 
     bool Has(std::string_view name) const;
