@@ -1,6 +1,11 @@
 #include "frame/GameSettings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "platform/Settings.h"
 
@@ -66,4 +71,17 @@ void CheckGameSettings(const platform::Settings& settings) {
     }
     // The analytics stand-in takes every attribution setting as the token of an event.
     for (const std::string& name : settings.NamesIn("attribution")) settings.Text("attribution." + name);
+    // A font may go without a face of its own, but one that is given is the name of a face.
+    if (settings.Has("fonts")) throw std::runtime_error("the setting \"fonts\" is not a group of font faces");
+    for (const std::string& name : settings.NamesIn("fonts")) settings.Text("fonts." + name);
+
+    // A port out of range would leave the game without the time, and never say so; a host is looked up as a C string.
+    const double port = settings.Number("timeServer.port");
+    if (!(port >= 1 && port <= UINT16_MAX) || port != std::floor(port)) {
+        throw std::runtime_error(
+            fmt::format("the setting \"timeServer.port\" is not a whole number from 1 to {}", UINT16_MAX));
+    }
+    if (settings.Text("timeServer.host").find('\0') != std::string::npos) {
+        throw std::runtime_error("the setting \"timeServer.host\" holds a NUL character");
+    }
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -66,6 +67,13 @@ TEST(GameSettings, ASettingOfAnotherKindIsNamed) {
         {"/gameServices/leaderboards/bestStage", 5},
         {"/gameServices/achievements/combo", "combo_1"},
         {"/attribution/stage_clear_1000", true},
+        {"/fonts/Fredoka One", 12},
+        {"/fonts", "Quicksand Bold"},
+        {"/timeServer/port", 0},
+        {"/timeServer/port", -1},
+        {"/timeServer/port", 65536},
+        {"/timeServer/port", 1e308},
+        {"/timeServer/port", 47123.9},
     };
     for (const auto& [pointer, value] : wrong) {
         Json settings = Shipped();
@@ -77,6 +85,27 @@ TEST(GameSettings, ASettingOfAnotherKindIsNamed) {
             [&] { CheckGameSettings(Load(settings)); },
             ThrowsMessage<std::runtime_error>(StartsWith(fmt::format("the setting \"{}\" is not", SettingAt(pointer)))))
             << pointer;
+    }
+}
+
+TEST(GameSettings, TheTimeServerIsOneThatCanBeAsked) {
+    const std::tuple<const char*, Json, bool> cases[] = {
+        {"/timeServer/port", 1, true},
+        {"/timeServer/port", 65535, true},
+        {"/timeServer/port", 47123.0, true},
+        {"/timeServer/host", "localhost", true},
+        {"/timeServer/host", std::string("localhost\0.example.com", 22), false},
+    };
+    for (const auto& [pointer, value, isSound] : cases) {
+        Json settings = Shipped();
+        settings[pointer] = value;
+        const auto check = [&] { CheckGameSettings(Load(settings)); };
+        if (isSound) {
+            EXPECT_NO_THROW(check()) << value;
+        } else {
+            EXPECT_THAT(check, ThrowsMessage<std::runtime_error>(
+                                   StartsWith(fmt::format("the setting \"{}\"", SettingAt(pointer)))));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <regex>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -128,6 +129,27 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+// Before a window opens, and before a daily reward is given and saved.
+TEST_F(Programs, ABrokenSettingStopsTheGameBeforeItKeepsAnything) {
+    const std::string settings = *platform::ReadFile(folder / "settings.json");
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"("Fredoka One"\s*:\s*"[^"]*")", R"("Fredoka One": 12)", "fonts.Fredoka One"},
+        {R"("port"\s*:\s*\d+)", R"("port": 0)", "timeServer.port"},
+        {R"("port"\s*:\s*\d+)", R"("port": 47123.9)", "timeServer.port"},
+        {R"("host"\s*:\s*"[^"]*")", R"("host": "127.0.0.1\u0000.example.com")", "timeServer.host"},
+    };
+    for (const auto& [pattern, replacement, name] : cases) {
+        ASSERT_TRUE(std::regex_search(settings, std::regex(pattern))) << pattern;
+        std::ofstream(folder / "broken.json") << std::regex_replace(settings, std::regex(pattern), replacement);
+        const CommandResult result =
+            RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                       Game(platform::ExecutableFolder() / "threematch", "broken.json") + " 2>&1");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, HasSubstr(fmt::format("the setting \"{}\"", name))) << replacement;
+        EXPECT_FALSE(std::filesystem::exists(data)) << replacement;
     }
 }
 
