@@ -4,6 +4,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "editor/EditorSession.h"
 #include "engine/Application.h"
@@ -87,7 +88,8 @@ int main(int argc, char** argv) try {
         ->type_name("FILE");
     commandLine.add_option("--editor", options.editorStage, "Opens that stage in the level editor")
         ->type_name("STAGE")
-        ->check(CLI::Range(1, EditorSession::kLastStage));
+        ->transform(
+            CLI::Validator(EditorSession::CheckStageNumber, fmt::format("INT in [1 - {}]", EditorSession::kLastStage)));
     commandLine
         .add_option("--source-dir", options.sourceFolder,
                     "The folder whose Assets/ the level editor changes; the working folder unless given")

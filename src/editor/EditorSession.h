@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "match/Stage.h"
 
@@ -12,6 +13,11 @@ struct EditorSession {
     static constexpr int kWindowHeight = 900;
     /// The highest stage number that can be opened.
     static constexpr int kLastStage = 99'999;
+
+    /// Checks a stage number given on the command line: a whole number from 1 to `kLastStage`, read in decimal even
+    /// with leading zeros, since the editor saves over the stage it opened. Gives what is wrong, or an empty text once
+    /// the number has been written in plain decimal into `text`.
+    static std::string CheckStageNumber(std::string& text);
 
     static EditorSession& Get();
     /// Loads the editor's scene. A test play earns and spends like any other, so the application must not have been

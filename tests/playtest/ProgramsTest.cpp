@@ -153,6 +153,32 @@ TEST_F(Programs, ABrokenSettingStopsTheGameBeforeItKeepsAnything) {
     }
 }
 
+// The editor saves over the stage it opened.
+TEST_F(Programs, TheEditorsStageIsADecimalNumber) {
+    const CommandResult saved =
+        RunCommand(fmt::format("cd '{}' && printf 'press SaveStage\\nframes 2\\n' | '{}' script --editor 012 2>&1",
+                               folder.Path().string(), (platform::ExecutableFolder() / "playtest").string()));
+    ASSERT_EQ(saved.exitCode, 0) << saved.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "Assets/Data/Stage/A/12.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Assets/Data/Stage/A/10.txt"));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"0x10", "is not a number"},      {"abc", "is not a number"},
+        {"1.5", "is not a number"},       {"../x", "is not a number"},
+        {"''", "is not a number"},        {"0", "is not from 1 to 99999"},
+        {"-3", "is not from 1 to 99999"}, {"100000", "is not from 1 to 99999"},
+    };
+    for (const auto& [stage, reason] : refused) {
+        const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Game() + " --editor ";
+        for (const std::string& command : {game + stage, "script --editor " + std::string(stage)}) {
+            const CommandResult result =
+                command.starts_with("script") ? Playtest(command) : RunCommand(command + " 2>&1");
+            EXPECT_NE(result.exitCode, 0) << command;
+            EXPECT_THAT(result.output, HasSubstr(reason)) << command;
+        }
+    }
+}
+
 TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
     for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1", "stage 9999",
                              "stage none.txt", "stage /dev/zero"}) {

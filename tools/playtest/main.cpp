@@ -71,7 +71,8 @@ void AddScriptCommand(CLI::App& program) {
         ->type_name("2030-03-05T12:00:00Z");
     command.add_option("--editor", options->editorStage, "Starts in the level editor, on that stage of ./Assets/")
         ->type_name("STAGE")
-        ->check(CLI::Range(1, EditorSession::kLastStage));
+        ->transform(
+            CLI::Validator(EditorSession::CheckStageNumber, fmt::format("INT in [1 - {}]", EditorSession::kLastStage)));
     command.callback([=, &command] {
         if (options->editorStage && command.count("--size") == 0) {
             options->screenSize = {EditorSession::kWindowWidth, EditorSession::kWindowHeight};
