@@ -83,7 +83,15 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App commandLine("Threematch, a match-3 puzzle game.", "threematch");
     commandLine.set_version_flag("--version", platform::ProductName() + " " + platform::AppVersion());
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")->type_name("DIR");
+    // An empty name would keep the progress in the working folder, where a launch from elsewhere would not find it.
+    const CLI::Validator named(
+        [](const std::string& text) {
+            return text.empty() ? "is empty; name the folder for the player's progress" : "";
+        },
+        "");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")
+        ->type_name("DIR")
+        ->check(named);
     commandLine.add_option("--settings", options.settingsFile, "Settings to use in place of the shipped ones")
         ->type_name("FILE");
     commandLine.add_option("--editor", options.editorStage, "Opens that stage in the level editor")

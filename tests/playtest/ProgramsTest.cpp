@@ -153,6 +153,15 @@ TEST_F(Programs, ABrokenSettingStopsTheGameBeforeItKeepsAnything) {
     }
 }
 
+// The progress would be kept in the working folder, and lost to a launch from elsewhere.
+TEST_F(Programs, TheGameRefusesAnEmptyDataFolder) {
+    const CommandResult result = RunCommand(
+        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' --data-dir '' 2>&1",
+                    folder.Path().string(), (platform::ExecutableFolder() / "threematch").string()));
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr("--data-dir: is empty"));
+}
+
 // The editor saves over the stage it opened.
 TEST_F(Programs, TheEditorsStageIsADecimalNumber) {
     const CommandResult saved =
