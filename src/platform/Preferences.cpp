@@ -46,8 +46,14 @@ std::optional<std::string> ReadStoreFile(const fs::path& file) {
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
-    std::error_code ignored;
-    if (fs::status(m_file, ignored).type() == fs::file_type::not_found) return;
+    std::error_code error;
+    if (fs::status(m_file, error).type() == fs::file_type::not_found) return;
+    // A path too long, or one through a folder that cannot be entered: nothing can be read or written there, and the
+    // store starts empty as for a first launch. Saving it will say why it fails.
+    if (error) {
+        LogError(fmt::format("{} cannot be read: {}", m_file.string(), error.message()));
+        return;
+    }
 
     const Json json = Json::parse(ReadStoreFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (json.is_object()) {

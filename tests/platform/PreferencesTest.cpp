@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -74,6 +75,25 @@ TEST(Preferences, SetsEveryUnreadableFileAsideUnderANameOfItsOwn) {
     }
     for (std::size_t i = 0; i < std::size(contents); ++i) {
         EXPECT_EQ(ReadFile(file + ".unreadable-" + std::to_string(i + 1)), contents[i]);
+    }
+}
+
+// Nothing stands in the way of such a store: it can be neither read nor written.
+TEST(Preferences, AFolderThatCannotBeReachedIsNamedForWhatKeepsItOut) {
+    const TempDir temp;
+    fs::create_directory_symlink("loop", temp / "loop");
+    const std::pair<fs::path, std::errc> cases[] = {
+        {temp / std::string(300, 'a'), std::errc::filename_too_long},
+        {temp / "loop", std::errc::too_many_symbolic_link_levels},
+    };
+    for (const auto& [folder, cause] : cases) {
+        CaptureStderr();
+        Preferences store(folder);
+        store.Set("stars", "3");
+        EXPECT_FALSE(store.Save());
+        const std::string said = GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(std::make_error_code(cause).message())) << folder;
+        EXPECT_THAT(said, Not(HasSubstr("in the way"))) << folder;
     }
 }
 
