@@ -199,6 +199,31 @@ TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
     EXPECT_NE(Playtest("script --now tomorrow").exitCode, 0);
 }
 
+TEST_F(Programs, AScriptStartsOnlyAtAMomentThatTheClockCanHold) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"9999-12-31T00:00:00Z", "holds only the years"},      {"0001-01-01T00:00:00Z", "holds only the years"},
+        {"1677-12-31T23:59:59Z", "holds only the years"},      {"2262-01-01T00:00:00Z", "holds only the years"},
+        {"2030-02-30T12:00:00Z", "no moment of the calendar"}, {"2030-03-05T12:00:60Z", "no moment of the calendar"},
+    };
+    for (const auto& [now, reason] : refused) {
+        const CommandResult result = Playtest(fmt::format("script --now {}", now), "state\\n");
+        EXPECT_NE(result.exitCode, 0) << now;
+        EXPECT_THAT(result.output, AllOf(HasSubstr(reason), Not(HasSubstr("gameState")))) << now;
+    }
+    // The first and last moments taken, played on through the start-up, a stage and a relaunch.
+    for (const char* now : {"1678-01-01T00:00:00Z", "2261-12-31T23:59:59Z"}) {
+        const TempDir profile;
+        const std::string script = "stage 3\\nautoplay\\nstate\\n";
+        const CommandResult first =
+            Playtest(fmt::format("script --now {} --data-dir {}", now, profile.Path().string()), script);
+        EXPECT_EQ(first.exitCode, 0) << first.output;
+        const CommandResult again =
+            Playtest(fmt::format("script --now {} --data-dir {}", now, profile.Path().string()), "settle\\nstate\\n");
+        EXPECT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_THAT(again.output, HasSubstr(R"("gameState":"WorldMap")")) << now;
+    }
+}
+
 TEST_F(Programs, AScriptPlaysAStageFileTheSameWithAndWithoutScreenshots) {
     const std::string file = folder / "my stage.txt";
     DataManager::SaveToFile(file, playtest::StageFromRows({"R R G R", "B Y P O", "Y P O B"}));

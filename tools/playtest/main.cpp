@@ -1,3 +1,4 @@
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <sstream>
@@ -34,11 +35,26 @@ Vec2 ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// A moment in UTC. The virtual clock counts nanoseconds in 64 bits, from September 1677 to April 2262, and the game
+/// runs on from the moment given: the years of that span but its first and last are taken.
 platform::UtcTime ParseTime(const std::string& text) {
+    namespace chrono = std::chrono;
+    constexpr chrono::year kFirstYear{1678};
+    constexpr chrono::year kLastYear{2261};
     std::tm time{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
     if (!end || *end) throw CLI::ValidationError("--now", "expected a time such as 2030-03-05T12:00:00Z");
-    return platform::UtcTime(std::chrono::seconds(timegm(&time)));
+    const chrono::year_month_day date{chrono::year(time.tm_year + 1900), chrono::month(time.tm_mon + 1),
+                                      chrono::day(time.tm_mday)};
+    if (!date.ok() || time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59) {
+        throw CLI::ValidationError("--now", fmt::format("{} is no moment of the calendar", text));
+    }
+    if (date.year() < kFirstYear || date.year() > kLastYear) {
+        throw CLI::ValidationError("--now", fmt::format("the clock holds only the years {} to {}",
+                                                        static_cast<int>(kFirstYear), static_cast<int>(kLastYear)));
+    }
+    return chrono::sys_days(date) + chrono::hours(time.tm_hour) + chrono::minutes(time.tm_min) +
+           chrono::seconds(time.tm_sec);
 }
 
 /// "3-7", or "3" for one stage.
