@@ -13,6 +13,7 @@
 #include "frame/GameSettings.h"
 #include "frame/SceneNames.h"
 #include "platform/About.h"
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -43,12 +44,15 @@ void Play(const Options& options) {
     CheckGameSettings(settings);
     const bool isEditor = options.editorStage.has_value();
     if (isEditor) std::filesystem::current_path(options.sourceFolder);
+    // Before anything in the data folder is read or written: a second copy of the game on it would save over this
+    // one's progress. The editor's test plays run on a profile in memory, and reach no outside service.
+    std::optional<platform::DataFolderLock> dataFolderLock;
+    if (!isEditor) dataFolderLock.emplace(options.dataFolder);
+    auto preferences = isEditor ? platform::Preferences() : platform::Preferences(options.dataFolder);
     // The splash's pictures are decoded while the window opens.
     if (!isEditor) engine::ReadPagesAhead(options.resourceFolder, kTitleArt);
     platform::Window window("Threematch", isEditor ? EditorSession::kWindowWidth : 540,
                             isEditor ? EditorSession::kWindowHeight : 960);
-    // The editor's test plays run on a profile in memory, and reach no outside service.
-    auto preferences = isEditor ? platform::Preferences() : platform::Preferences(options.dataFolder);
     const platform::SystemClock clock;
     const std::function<std::optional<platform::UtcTime>()> deviceTime = [&clock] { return clock.Now(); };
 
@@ -107,6 +111,11 @@ int main(int argc, char** argv) try {
 
     Play(options);
     return 0;
+} catch (const platform::DataUnavailable& error) {
+    // In English: the game's texts are not loaded yet, and the language chosen is kept in the store.
+    platform::LogError(error.what());
+    platform::ShowErrorBox(platform::ProductName(), error.what());
+    return 1;
 } catch (const std::exception& error) {
     platform::LogError(error.what());
     return 1;

@@ -27,6 +27,15 @@ std::string DisplayDrivers() {
     return x11 ? "x11" : "wayland";
 }
 
+/// Whether a window of SDL's would be seen.
+bool HasDisplay() {
+    const std::string chosen = Environment("SDL_VIDEODRIVER");
+    const auto usable = [&](const char* driver, const char* variable) {
+        return !Environment(variable).empty() && (chosen.empty() || chosen.find(driver) != std::string::npos);
+    };
+    return usable("x11", "DISPLAY") || usable("wayland", "WAYLAND_DISPLAY");
+}
+
 SDL_Point FitToDesktop(int display, int width, int height) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(display, &desktop) != 0 || SDL_RectEmpty(&desktop)) return {width, height};
@@ -234,6 +243,10 @@ Resolution Window::DisplayResolution() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(m_state->Display(), &mode);
     return {mode.w, mode.h, mode.refresh_rate};
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform

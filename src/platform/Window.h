@@ -54,6 +54,10 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+/// Shows the message in a box of its own, and waits for the player to close it, where there is a display; elsewhere it
+/// does nothing. For what stops the game before its window opens.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 /// A renderer that needs no display and draws frames of any size, to be fetched with `ReadPixels`.
 /// Not for use while a `Window` is open. Throws `std::runtime_error` when the machine has no usable graphics library.
 std::unique_ptr<Renderer> CreateOffscreenRenderer();

@@ -1,10 +1,13 @@
 #include <fstream>
+#include <map>
 #include <regex>
 #include <tuple>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "frame/data/DataManager.h"
+#include "frame/save/GameData.h"
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "screens/map/AgreementWindow.h"
@@ -186,6 +189,59 @@ TEST_F(Programs, TheEditorsStageIsADecimalNumber) {
             EXPECT_THAT(result.output, HasSubstr(reason)) << command;
         }
     }
+}
+
+/// Each file of the folder, with its bytes and the time it was last written.
+std::map<std::string, std::pair<std::optional<std::string>, std::filesystem::file_time_type>> Contents(
+    const std::filesystem::path& folder) {
+    std::map<std::string, std::pair<std::optional<std::string>, std::filesystem::file_time_type>> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents[entry.path().filename()] = {platform::ReadFile(entry.path()), entry.last_write_time()};
+    }
+    return contents;
+}
+
+int CurrentStage(const std::filesystem::path& data) {
+    const DataApp reader(data);
+    return GameData::LoadData().value_or(GameData()).gameInfo.currentStage;
+}
+
+TEST_F(Programs, ASecondProgramOnTheSameDataFolderIsRefusedBeforeItWritesAnything) {
+    const std::filesystem::path commands = folder / "commands";
+    ASSERT_EQ(mkfifo(commands.c_str(), 0600), 0);
+    const std::filesystem::path playtest = platform::ExecutableFolder() / "playtest";
+    ChildProcess first(
+        fmt::format("'{}' script --data-dir {} <{} >/dev/null", playtest.string(), data.string(), commands.string()));
+    std::ofstream feed(commands);
+    feed << "settle\npress Accept\nsettle\nautoplay\n" << std::flush;
+    ASSERT_TRUE(Eventually([&] { return CurrentStage(data) == 2; }));
+
+    const auto before = Contents(data);
+    for (const std::string& second :
+         {fmt::format("printf 'settle\\n' | '{}' script --data-dir {}", playtest.string(), data.string()),
+          fmt::format("'{}' journey --data-dir {} --until 1", playtest.string(), data.string()), Game()}) {
+        const CommandResult result = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + second + " 2>&1");
+        EXPECT_EQ(result.exitCode, 1) << second;
+        EXPECT_THAT(result.output, HasSubstr(data.string() + " is in use by another copy of Threematch")) << second;
+    }
+    {
+        // On a desktop the game says so in a box of its own, and waits for the player.
+        const VirtualDisplay display;
+        ChildProcess game(Game());
+        EXPECT_TRUE(Eventually(
+            [] { return RunCommand("xwininfo -root -tree").output.find(R"("Threematch")") != std::string::npos; }));
+        game.Stop(SIGKILL);
+    }
+    EXPECT_TRUE(Contents(data) == before) << "written by a program that was refused";
+
+    // The first goes on, and all it has done is kept.
+    feed << "press Next\nframes 300\nsettle\nautoplay\n";
+    feed.close();
+    EXPECT_EQ(first.Wait(), 0);
+    const DataApp reader(data);
+    GameData saved = GameData::LoadData().value();
+    EXPECT_EQ(saved.gameInfo.currentStage, 3);
+    for (const int stage : {1, 2}) EXPECT_EQ(saved.SSD_GetData(stage).m_totalClearCnt, 1) << stage;
 }
 
 TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {

@@ -43,10 +43,12 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// Waits for the end. Gives the exit code, or -1 when a signal ended it.
+    int Wait() { return Stop(0); }
     /// Sends the signal and waits for the end. Gives the exit code, or -1 when a signal ended it.
     int Stop(int signal) {
         if (m_id <= 0) return -1;
-        kill(m_id, signal);
+        if (signal != 0) kill(m_id, signal);
         int status = 0;
         waitpid(m_id, &status, 0);
         m_id = 0;

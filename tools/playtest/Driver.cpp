@@ -30,6 +30,7 @@ Driver::Driver(Options options)
       m_clock(m_options.now) {
     if (m_options.editorStage) m_options.dataFolder.clear();
     CheckGameSettings(m_settings);
+    if (!m_options.dataFolder.empty()) m_dataFolderLock.emplace(m_options.dataFolder);
     Launch();
 }
 

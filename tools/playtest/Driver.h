@@ -14,6 +14,7 @@
 #include "frame/Engine.h"
 #include "frame/SceneNames.h"
 #include "match/Stage.h"
+#include "platform/DataFolder.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 
@@ -116,6 +117,7 @@ private:
 
     Options m_options;
     platform::Settings m_settings;
+    std::optional<platform::DataFolderLock> m_dataFolderLock;
     platform::Preferences m_preferences;
     platform::ManualClock m_clock;
     std::vector<std::string> m_openedLinks;

@@ -8,6 +8,7 @@
 
 #include "editor/EditorSession.h"
 #include "frame/Numbers.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "playtest/AlteredPlays.h"
@@ -186,7 +187,12 @@ void AddJourneyCommand(CLI::App& program) {
         ->check(CLI::Range(1, 9999));
     command.add_option("--seed", order->seed, "Decides everything random")->type_name("S");
     command.callback([=] {
-        if (std::filesystem::exists(order->dataFolder) && !std::filesystem::is_empty(order->dataFolder)) {
+        // Held from before the folder is looked at until the last launch has quit.
+        const platform::DataFolderLock lock(order->dataFolder);
+        const auto isLock = [](const std::filesystem::directory_entry& entry) {
+            return entry.path().filename() == platform::DataFolderLock::kFileName;
+        };
+        if (!std::ranges::all_of(std::filesystem::directory_iterator(order->dataFolder), isLock)) {
             throw CLI::ValidationError("--data-dir", "must be empty, for a first launch");
         }
         const JourneyReport report = RunJourney(*order, std::cout);
