@@ -59,11 +59,25 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 std::optional<std::string> ReadFileUpTo(const fs::path& path, std::size_t maxSize) {
+    try {
+        return ReadExistingFileUpTo(path, maxSize);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadExistingFileUpTo(const fs::path& path, std::size_t maxSize) {
+    const auto failure = [&] {
+        return std::system_error(errno, std::generic_category(), "cannot read " + path.string());
+    };
     // Without waiting: opening a pipe for reading would wait for a writer.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.IsOpen()) return std::nullopt;
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw failure();
+    }
     struct stat status {};
-    if (fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (fstat(file.Get(), &status) != 0) throw failure();
     if (!S_ISREG(status.st_mode)) throw std::runtime_error(path.string() + ": is not a regular file");
     const auto tooLarge = [&] {
         return std::runtime_error(fmt::format("{}: is larger than {} bytes", path.string(), maxSize));
@@ -74,7 +88,7 @@ std::optional<std::string> ReadFileUpTo(const fs::path& path, std::size_t maxSiz
     std::string bytes;
     std::array<char, 1 << 16> piece;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), piece.data(), piece.size()))) {
-        if (count < 0) return std::nullopt;
+        if (count < 0) throw failure();
         bytes.append(piece.data(), count);
         if (bytes.size() > maxSize) throw tooLarge();
     }

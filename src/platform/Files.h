@@ -15,6 +15,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// regular file (a device or a pipe may never end, or never begin) or holds more than `maxSize` bytes; nothing more
 /// than that is ever read.
 std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, std::size_t maxSize);
+/// As ReadFileUpTo, where a file that is there must not be taken for a missing one: nothing only when there is no
+/// file, and `std::system_error`, naming it and saying why, when it cannot be opened or read (no right to, a failing
+/// disk).
+std::optional<std::string> ReadExistingFileUpTo(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Replaces the file whole or not at all, creating its folder: a kill or a power cut at any instant leaves the old
 /// content or the new. Throws `std::system_error` when it fails, and the old file is then still there.

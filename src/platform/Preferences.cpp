@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -43,6 +44,22 @@ std::optional<std::string> ReadStoreFile(const fs::path& file) {
     }
 }
 
+/// As ReadStoreFile, but a file that is there and cannot be opened or read is no damaged one: it may be whole, and
+/// readable again once its owner or the disk is put right. Nothing is changed, and the game does not start.
+std::optional<std::string> ReadStoreAtLaunch(const fs::path& file) {
+    try {
+        return ReadExistingFileUpTo(file, Preferences::kMaxFileSize).value_or("");
+    } catch (const std::system_error& error) {
+        throw DataUnavailable(
+            fmt::format("{}: {}. Your progress has been left as it is; the game will start once "
+                        "the file can be read",
+                        file.string(), error.code().message()));
+    } catch (const std::runtime_error& error) {
+        LogError(error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
@@ -55,7 +72,7 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.
         return;
     }
 
-    const Json json = Json::parse(ReadStoreFile(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const Json json = Json::parse(ReadStoreAtLaunch(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (json.is_object()) {
         // A value that is no text cannot be one of the store's, and the others need not suffer for it. A copy of the
         // file is kept, as for a value that cannot be read.

@@ -244,6 +244,29 @@ TEST_F(Programs, ASecondProgramOnTheSameDataFolderIsRefusedBeforeItWritesAnythin
     for (const int stage : {1, 2}) EXPECT_EQ(saved.SSD_GetData(stage).m_totalClearCnt, 1) << stage;
 }
 
+TEST_F(Programs, AStoreThatCannotBeOpenedIsLeftAsItIsAndReadOnceItCanBe) {
+    ASSERT_EQ(Playtest("script --data-dir " + data.string(), "settle\\npress Accept\\nsettle\\nautoplay\\n").exitCode,
+              0);
+    const std::filesystem::path file = data / "preferences.json";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Even root is then kept out, as a player is from a file that another user owns.
+    const std::string kept = geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search " : "";
+
+    const auto before = Contents(data);
+    for (const std::string& program : {fmt::format("'{}' script --data-dir {} </dev/null",
+                                                   (platform::ExecutableFolder() / "playtest").string(), data.string()),
+                                       Game()}) {
+        const CommandResult result = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + kept + program + " 2>&1");
+        EXPECT_EQ(result.exitCode, 1) << program;
+        EXPECT_THAT(result.output, HasSubstr(file.string() + ": Permission denied")) << program;
+    }
+    EXPECT_TRUE(Contents(data) == before) << "the store or the folder has changed";
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const CommandResult again = Playtest("script --data-dir " + data.string(), "settle\\nstate\\n");
+    EXPECT_THAT(again.output, AllOf(HasSubstr(R"("currentStage":2)"), Not(HasSubstr("agreement_window"))));
+}
+
 TEST_F(Programs, AScriptStopsAtTheFirstLineThatCannotBeDone) {
     for (const char* line : {"press Pause", "frames", "frames -1", "frames 2 3", "dance", "swap 0 0 0 1", "stage 9999",
                              "stage none.txt", "stage /dev/zero"}) {
