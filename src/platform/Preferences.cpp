@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,83 @@ std::optional<std::string> ReadStoreAtLaunch(const fs::path& file) {
     }
 }
 
+/// The members of a JSON object, each as its own text `"name": value`, as far as brackets and quotes tell them apart:
+/// what a name or a value holds is not checked. Nothing when the text is no whole object. Without recursion, since the
+/// nesting may be as deep as anyone likes.
+std::optional<std::vector<std::string_view>> SplitMembers(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        while (at < text.size() && std::string_view(" \t\n\r").find(text[at]) != std::string_view::npos) ++at;
+    };
+    const auto isAt = [&](char c) { return at < text.size() && text[at] == c; };
+    const auto skipString = [&] {
+        if (!isAt('"')) return false;
+        for (++at; at < text.size(); ++at) {
+            if (text[at] == '\\') {
+                ++at;
+            } else if (text[at] == '"') {
+                ++at;
+                return true;
+            }
+        }
+        return false;
+    };
+    // Up to the comma or brace that ends it.
+    const auto skipValue = [&] {
+        const std::size_t start = at;
+        std::size_t depth = 0;
+        while (at < text.size()) {
+            const char c = text[at];
+            if (c == '"') {
+                if (!skipString()) return false;
+                continue;
+            }
+            if (c == '[' || c == '{') {
+                ++depth;
+            } else if (c == ']' || c == '}') {
+                if (depth == 0) break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+            ++at;
+        }
+        return depth == 0 && at > start;
+    };
+
+    std::vector<std::string_view> members;
+    skipSpace();
+    if (!isAt('{')) return std::nullopt;
+    ++at;
+    skipSpace();
+    if (isAt('}')) {
+        ++at;
+    } else {
+        for (;; ++at) {
+            skipSpace();
+            const std::size_t start = at;
+            if (!skipString()) return std::nullopt;
+            skipSpace();
+            if (!isAt(':')) return std::nullopt;
+            ++at;
+            skipSpace();
+            if (!skipValue()) return std::nullopt;
+            members.push_back(text.substr(start, at - start));
+            if (isAt('}')) break;
+            if (!isAt(',')) return std::nullopt;
+        }
+        ++at;
+    }
+    skipSpace();
+    if (at != text.size()) return std::nullopt;
+    return members;
+}
+
+/// A name as it can be shown, even when it is no valid text.
+std::string Shown(std::string_view name) {
+    return Json(std::string(name)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
@@ -72,23 +150,51 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.
         return;
     }
 
-    const Json json = Json::parse(ReadStoreAtLaunch(m_file).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const std::optional<std::string> text = ReadStoreAtLaunch(m_file);
+    // A value that cannot be one of the store's, being no text or no valid one, is dropped alone, with a message: the
+    // others need not suffer for it. Only a file whose whole cannot be read is set aside.
+    bool isAnyDropped = false;
+    const auto drop = [&](std::string_view name, std::string_view why) {
+        LogWarning(fmt::format("{}: the value of {} {} and has been dropped", m_file.string(), Shown(name), why));
+        isAnyDropped = true;
+    };
+    const auto take = [&](const std::string& name, const Json& value) {
+        if (value.is_string()) {
+            m_values.insert_or_assign(name, value.get<std::string>());
+        } else {
+            drop(name, "is no text");
+        }
+    };
+
+    const Json json = Json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
+    std::optional<std::vector<std::string_view>> members;
     if (json.is_object()) {
-        // A value that is no text cannot be one of the store's, and the others need not suffer for it. A copy of the
-        // file is kept, as for a value that cannot be read.
-        bool isAnyDropped = false;
-        for (const auto& [name, value] : json.items()) {
-            if (value.is_string()) {
-                m_values.emplace(name, value.get<std::string>());
+        for (const auto& [name, value] : json.items()) take(name, value);
+    } else if (json.is_discarded() && text && (members = SplitMembers(*text))) {
+        // Whole but for some entries, such as one with a byte that is no UTF-8.
+        for (const std::string_view member : *members) {
+            const Json entry = Json::parse(fmt::format("{{{}}}", member), nullptr, /*allow_exceptions=*/false);
+            if (entry.is_object() && entry.size() == 1) {
+                take(entry.begin().key(), entry.begin().value());
             } else {
-                LogWarning(fmt::format("{}: the value of {} is no text and has been dropped", m_file.string(), name));
-                isAnyDropped = true;
+                std::string_view name = member.substr(1);
+                name = name.substr(0, name.find('"'));
+                drop(name, "cannot be read");
             }
         }
-        if (isAnyDropped) KeepCopy();
-    } else if (!SetAside(m_file)) {
-        LogError(m_file.string() + " can be neither read nor set aside; it will not be replaced");
-        m_fileInTheWay = true;
+    } else {
+        if (!SetAside(m_file)) {
+            LogError(m_file.string() + " can be neither read nor set aside; it will not be replaced");
+            m_fileInTheWay = true;
+        }
+        return;
+    }
+    if (isAnyDropped) {
+        // As for a value that cannot be read, the file as it was is kept; the store without the dropped values is
+        // written at once, so that the next launch finds nothing more to drop.
+        KeepCopy();
+        m_changed = true;
+        Save();
     }
 }
 

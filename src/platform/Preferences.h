@@ -11,10 +11,10 @@
 namespace platform {
 
 /// Named text values that persist on the device. Changes stay in memory until `Save`, which replaces the store's file
-/// whole or not at all. A file that cannot be read, is no regular file or is larger than `kMaxFileSize` is set aside
-/// under another name and the store starts empty; an entry whose value is no text is dropped alone. Trouble with the
-/// disk is reported on standard error and stops the game only at launch, when the file is there but cannot be opened
-/// or read.
+/// whole or not at all. A file that is no JSON object, is no regular file or is larger than `kMaxFileSize` is set aside
+/// under another name and the store starts empty; an entry whose value is no text, or no valid one, is dropped alone.
+/// Trouble with the disk is reported on standard error and stops the game only at launch, when the file is there but
+/// cannot be opened or read.
 class Preferences {
 public:
     /// The store of a game played through all its 300 stages takes 138 kB, and 190 kB with every number in it as wide
@@ -24,7 +24,8 @@ public:
     /// A store in memory only: it starts empty and saving it keeps nothing.
     Preferences() = default;
     /// The store kept in that folder, which is created by the first save. Throws `DataUnavailable`, with nothing
-    /// changed, when the file is there but cannot be opened or read.
+    /// changed, when the file is there but cannot be opened or read. When entries are dropped, a copy of the file as it
+    /// was is kept and the store is written at once without them.
     explicit Preferences(const std::filesystem::path& folder);
 
     std::optional<std::string> Get(std::string_view name) const;

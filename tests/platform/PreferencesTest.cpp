@@ -114,6 +114,36 @@ TEST(Preferences, AnEntryThatHoldsNoTextIsDroppedAloneWithAMessage) {
     EXPECT_THAT(ReadFile(file + ".copy-1").value(), HasSubstr(R"("odd": 5)"));
 }
 
+TEST(Preferences, AnEntryThatIsNoValidTextIsDroppedAloneAndOnlyOnce) {
+    // Each entry below stands between two good ones; the second column is what names it in the warning.
+    const std::pair<std::string, std::string> entries[] = {
+        {"\"odd\": \"ab\xff\"", "\"odd\""},         // a byte that is never UTF-8
+        {"\"odd\": \"\xc3\"", "\"odd\""},           // a sequence cut short
+        {"\"odd\": \"\xc0\xaf\"", "\"odd\""},       // an overlong one
+        {"\"odd\": \"\xed\xa0\x80\"", "\"odd\""},   // a surrogate
+        {"\"o\xff\": \"5\"", "\"o\xef\xbf\xbd\""},  // in the name
+        {"\"odd\": 5", "\"odd\""},                  // no text at all
+    };
+    for (const auto& [entry, name] : entries) {
+        const TempDir temp;
+        const std::string file = Preferences(temp.Path()).File();
+        const std::string content = "{\"game\": \"saved\",\n" + entry + ",\n\"time\": \"kept\"}";
+        WriteFileWhole(file, content);
+        for (int launch = 1; launch <= 3; ++launch) {
+            CaptureStderr();
+            const Preferences store(temp.Path());
+            const std::string said = GetCapturedStderr();
+            EXPECT_EQ(said.find(name) != std::string::npos, launch == 1) << entry << said;
+            EXPECT_EQ(store.Get("game"), "saved") << entry;
+            EXPECT_EQ(store.Get("time"), "kept") << entry;
+            EXPECT_EQ(store.Get("odd"), std::nullopt) << entry;
+        }
+        EXPECT_EQ(ReadFile(file + ".copy-1"), content) << entry;
+        EXPECT_FALSE(fs::exists(file + ".copy-2")) << entry;
+        EXPECT_FALSE(fs::exists(file + ".unreadable-1")) << entry;
+    }
+}
+
 TEST(Preferences, CopiesKeptAsideOutliveLaterSavesAndCopies) {
     const TempDir temp;
     Preferences store(temp.Path());
@@ -183,12 +213,13 @@ TEST(Preferences, AWriterKilledAtAnyInstantLeavesAWholeStoreNoOlderThanItsLastSa
     munmap(shared, sizeof acknowledged);
 }
 
-TEST(Preferences, ADamagedFileIsEitherReadOrSetAsideUntouched) {
+TEST(Preferences, ADamagedFileIsEitherReadOrKeptUntouched) {
     const TempDir temp;
     Store(temp.Path(), "0cc175b9c0f1b6a8", "c2F2ZWQgZ2FtZQ==");
     Store(temp.Path(), "92eb5ffee6ae2fec", "dGltZQ==");
     const std::string file = Preferences(temp.Path()).File();
     const std::string aside = file + ".unreadable-1";
+    const std::string copy = file + ".copy-1";
     const std::string intact = ReadFile(file).value();
 
     std::mt19937 random(2);
@@ -197,8 +228,10 @@ TEST(Preferences, ADamagedFileIsEitherReadOrSetAsideUntouched) {
         const std::string damaged = Damaged(intact, random);
         WriteFileWhole(file, damaged);
         const Preferences store(temp.Path());
-        EXPECT_EQ(ReadFile(fs::exists(file) ? file : aside), damaged);
+        // Set aside whole, or copied before the entries that could not be read were dropped from it.
+        EXPECT_EQ(ReadFile(fs::exists(aside) ? aside : fs::exists(copy) ? copy : file), damaged);
         fs::remove(aside);
+        fs::remove(copy);
     }
     GetCapturedStderr();
 }
