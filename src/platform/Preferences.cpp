@@ -167,10 +167,11 @@ Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.
     };
 
     const Json json = Json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
-    std::optional<std::vector<std::string_view>> members;
+    const std::optional<std::vector<std::string_view>> members =
+        json.is_discarded() && text ? SplitMembers(*text) : std::nullopt;
     if (json.is_object()) {
         for (const auto& [name, value] : json.items()) take(name, value);
-    } else if (json.is_discarded() && text && (members = SplitMembers(*text))) {
+    } else if (members) {
         // Whole but for some entries, such as one with a byte that is no UTF-8.
         for (const std::string_view member : *members) {
             const Json entry = Json::parse(fmt::format("{{{}}}", member), nullptr, /*allow_exceptions=*/false);
