@@ -45,16 +45,18 @@ std::optional<std::string> ReadStoreFile(const fs::path& file) {
     }
 }
 
+std::string UnavailableMessage(const fs::path& file, std::error_code cause) {
+    return fmt::format("{}: {}. Your progress has been left as it is; the game will start once the file can be read",
+                       file.string(), cause.message());
+}
+
 /// As ReadStoreFile, but a file that is there and cannot be opened or read is no damaged one: it may be whole, and
 /// readable again once its owner or the disk is put right. Nothing is changed, and the game does not start.
 std::optional<std::string> ReadStoreAtLaunch(const fs::path& file) {
     try {
         return ReadExistingFileUpTo(file, Preferences::kMaxFileSize).value_or("");
     } catch (const std::system_error& error) {
-        throw DataUnavailable(
-            fmt::format("{}: {}. Your progress has been left as it is; the game will start once "
-                        "the file can be read",
-                        file.string(), error.code().message()));
+        throw DataUnavailable(UnavailableMessage(file, error.code()));
     } catch (const std::runtime_error& error) {
         LogError(error.what());
         return std::nullopt;
@@ -143,12 +145,9 @@ std::string Shown(std::string_view name) {
 Preferences::Preferences(const fs::path& folder) : m_file(folder / "preferences.json") {
     std::error_code error;
     if (fs::status(m_file, error).type() == fs::file_type::not_found) return;
-    // A path too long, or one through a folder that cannot be entered: nothing can be read or written there, and the
-    // store starts empty as for a first launch. Saving it will say why it fails.
-    if (error) {
-        LogError(fmt::format("{} cannot be read: {}", m_file.string(), error.message()));
-        return;
-    }
+    // A path too long, or one through a folder that cannot be entered: the store may well be there, whole, as for a
+    // file that cannot be opened.
+    if (error) throw DataUnavailable(UnavailableMessage(m_file, error));
 
     const std::optional<std::string> text = ReadStoreAtLaunch(m_file);
     // A value that cannot be one of the store's, being no text or no valid one, is dropped alone, with a message: the

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "support/Damage.h"
@@ -87,13 +88,13 @@ TEST(Preferences, AFolderThatCannotBeReachedIsNamedForWhatKeepsItOut) {
         {temp / "loop", std::errc::too_many_symbolic_link_levels},
     };
     for (const auto& [folder, cause] : cases) {
-        CaptureStderr();
-        Preferences store(folder);
-        store.Set("stars", "3");
-        EXPECT_FALSE(store.Save());
-        const std::string said = GetCapturedStderr();
-        EXPECT_THAT(said, HasSubstr(std::make_error_code(cause).message())) << folder;
-        EXPECT_THAT(said, Not(HasSubstr("in the way"))) << folder;
+        try {
+            const Preferences store(folder);
+            ADD_FAILURE() << folder << " was taken as a first launch";
+        } catch (const DataUnavailable& error) {
+            EXPECT_THAT(error.what(), HasSubstr(std::make_error_code(cause).message())) << folder;
+            EXPECT_THAT(error.what(), Not(HasSubstr("in the way"))) << folder;
+        }
     }
 }
 
