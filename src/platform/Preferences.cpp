@@ -238,6 +238,16 @@ bool Preferences::Save() {
     return !m_lastWriteFailed;
 }
 
+bool Preferences::SaveChange(const std::function<void()>& change) {
+    auto values = m_values;
+    const bool changed = m_changed;
+    change();
+    if (Save()) return true;
+    m_values = std::move(values);
+    m_changed = changed;
+    return false;
+}
+
 void Preferences::KeepCopy() const {
     const std::optional<std::string> bytes = ReadStoreFile(m_file);
     if (!bytes) return;

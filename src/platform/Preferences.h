@@ -37,6 +37,9 @@ public:
     /// save then tries again.
     bool Save();
     bool LastWriteFailed() const { return m_lastWriteFailed; }
+    /// Makes a change of several values and writes the store. When the write fails, the values are put back as they
+    /// were before the change, and it gives false: the change is kept neither on the disk nor in memory.
+    bool SaveChange(const std::function<void()>& change);
 
     /// Keeps a copy of the store's file under a name of its own, before values that may be worth rescuing are
     /// overwritten. Earlier copies are never replaced.

@@ -1,4 +1,5 @@
 #include <climits>
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -266,6 +267,68 @@ TEST_F(GameServicesTest, AMissingOrDamagedSnapshotChangesNothing) {
     }
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(Coins(), 777);
+}
+
+// The game on the screen is the one that the next launch finds: a load that cannot be stored is not shown either.
+TEST_F(GameServicesTest, ALoadThatCannotBeStoredSaysSoAndTheStoredProgressPlaysOn) {
+    MakeProgress(777);
+    ASSERT_EQ(UseCloud("Save"), Wording(192));
+    const auto playOnHere = [&] {
+        Saved().gameInfo.currentStage = 5;
+        Saved().gameAsset.MyGold = 555;
+        ASSERT_TRUE(Saved().SaveData());
+        Relaunch();
+    };
+    playOnHere();
+
+    const fs::path data = home / "data", away = home / "data-away";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const struct {
+        const char* what;
+        std::function<void()> make, undo;
+    } troubles[] = {
+        // As a folder that is read-only, which its owner could still write to.
+        {"a data folder that cannot be written",
+         [&] {
+             fs::rename(data, away);
+             platform::WriteFileWhole(data, "a file where the folder should be");
+         },
+         [&] {
+             fs::remove(data);
+             fs::rename(away, data);
+         }},
+        {"a full disk",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit tight{4096, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &tight);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &usual);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const auto& [what, make, undo] : troubles) {
+        SCOPED_TRACE(what);
+        const std::string before = StoredPreferences();
+        testing::internal::CaptureStderr();
+        make();
+        const std::string notice = UseCloud("Load");
+        undo();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("progress is not being saved"));
+        EXPECT_EQ(notice, Wording(196) + "1022");
+        EXPECT_EQ(Coins(), 555);
+        EXPECT_EQ(StageItemManager::Instance()->CompleteStage, 4);
+        EXPECT_TRUE(StoredPreferences() == before) << "the stored game has changed";
+
+        Relaunch();
+        EXPECT_EQ(Coins(), 555);
+        EXPECT_EQ(Saved().gameInfo.currentStage, 5);
+        EXPECT_EQ(UseCloud("Load"), Wording(195)) << "once the store can be written";
+        EXPECT_EQ(Coins(), 777);
+        playOnHere();
+    }
 }
 
 // A pipe would keep the game waiting for a writer, and the others hold more than there is memory for.

@@ -91,9 +91,9 @@ std::optional<GameData> GameData::LoadData() {
     return data;
 }
 
-void GameData::SaveData() {
+bool GameData::SaveData() {
     Store();
-    SecurityPlayerPrefs::Save();
+    return SecurityPlayerPrefs::Save();
 }
 
 void GameData::Store() {
@@ -143,10 +143,11 @@ bool GameDataSave::SavePlayerPrefs() {
     if (!gameData) return false;
     // A record inside the tree is known by its stage number there, as on loading, whatever it says of itself.
     for (auto& [stage, record] : gameData->stageSaveDatas) record.m_stageIdx = stage;
-    gameData->Store();
-    for (const StageSaveData& record : stageSaveDatas) record.Store();
-    SecurityPlayerPrefs::Save();
-    return true;
+    // A game that cannot be kept must not stay in memory either, for the next save to write after all.
+    return engine::App().Preferences().SaveChange([&] {
+        gameData->Store();
+        for (const StageSaveData& record : stageSaveDatas) record.Store();
+    });
 }
 
 void GameInfo::MapFields(json::Mapper& map) {

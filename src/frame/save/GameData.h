@@ -76,7 +76,8 @@ public:
 
     /// Nothing when there is no saved game, or when it is unreadable: a copy of the store is then kept.
     static std::optional<GameData> LoadData();
-    void SaveData();
+    /// False when the store could not be written.
+    bool SaveData();
     /// Puts the tree into the store, to reach the disk with the next flush.
     void Store();
 
@@ -100,11 +101,11 @@ public:
         }
     }
 
-    /// Writes any record to the secure store and flushes it.
+    /// Writes any record to the secure store and flushes it. False when the store could not be written.
     template <json::Record T>
-    static void SaveToPlayerPrefs(std::string_view key, const T& obj) {
+    static bool SaveToPlayerPrefs(std::string_view key, const T& obj) {
         SecurityPlayerPrefs::SetString(key, json::Write(obj));
-        SecurityPlayerPrefs::Save();
+        return SecurityPlayerPrefs::Save();
     }
 
     void MapFields(json::Mapper& map);
@@ -127,7 +128,8 @@ struct GameDataSave {
     /// `lastStage` are kept. Throws json::Error for a text that holds no game.
     static GameDataSave FromSnapshot(std::string_view text, int lastStage);
 
-    /// Makes this the stored game, in one write. False, with nothing stored, for a snapshot that holds no game.
+    /// Makes this the stored game, in one write. False, with nothing stored and the store in memory as it was, for a
+    /// snapshot that holds no game or when the store cannot be written.
     bool SavePlayerPrefs();
 
     void MapFields(json::Mapper& map);

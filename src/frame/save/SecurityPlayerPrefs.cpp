@@ -141,8 +141,8 @@ void DeleteAll() {
     Store().DeleteAll();
 }
 
-void Save() {
-    Store().Save();
+bool Save() {
+    return Store().Save();
 }
 
 }  // namespace SecurityPlayerPrefs

@@ -38,6 +38,7 @@ bool GetBool(std::string_view key, bool defaultValue = false);
 
 void DeleteKey(std::string_view key);
 void DeleteAll();
-void Save();
+/// False when the store could not be written.
+bool Save();
 
 }  // namespace SecurityPlayerPrefs

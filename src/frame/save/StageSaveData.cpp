@@ -3,9 +3,9 @@
 #include "frame/Numbers.h"
 #include "frame/save/GameData.h"
 
-void StageSaveData::Save() const {
+bool StageSaveData::Save() const {
     Store();
-    SecurityPlayerPrefs::Save();
+    return SecurityPlayerPrefs::Save();
 }
 
 void StageSaveData::Store() const {

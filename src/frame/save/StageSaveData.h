@@ -12,7 +12,8 @@ struct StageSaveData {
     int m_totalClearCnt = 0;
     int m_totalFailCnt = 0;
 
-    void Save() const;
+    /// False when the store could not be written.
+    bool Save() const;
     /// Puts the record into the store, to reach the disk with the next flush.
     void Store() const;
 
