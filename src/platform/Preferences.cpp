@@ -227,7 +227,12 @@ bool Preferences::Save() {
             throw std::runtime_error("the unreadable " + m_file.string() + " is in the way");
         }
         m_fileInTheWay = false;
-        WriteFileWhole(m_file, Json(m_values).dump(0, ' ', false, Json::error_handler_t::replace));
+        const std::string bytes = Json(m_values).dump(0, ' ', false, Json::error_handler_t::replace);
+        // A larger file would be set aside at the next launch, and all the progress with it.
+        if (bytes.size() > kMaxFileSize) {
+            throw std::runtime_error(fmt::format("{} would be larger than {} bytes", m_file.string(), kMaxFileSize));
+        }
+        WriteFileWhole(m_file, bytes);
         m_changed = false;
         m_lastWriteFailed = false;
     } catch (const std::runtime_error& error) {

@@ -34,7 +34,7 @@ public:
     void DeleteAll();
 
     /// Writes the store, unless nothing has changed since it was last written. False when the write failed; the next
-    /// save then tries again.
+    /// save then tries again. A store larger than `kMaxFileSize`, which would not be read back, is never written.
     bool Save();
     bool LastWriteFailed() const { return m_lastWriteFailed; }
     /// Makes a change of several values and writes the store. When the write fails, the values are put back as they

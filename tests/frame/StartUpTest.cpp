@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/Scene.h"
 #include "engine/draw/SpriteAtlas.h"
 #include "engine/text/Text.h"
@@ -8,6 +11,8 @@
 #include "frame/GameManager.h"
 #include "frame/UI_Main.h"
 #include "frame/data/TableDataManager.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/NullRenderer.h"
 #include "support/TempDir.h"
@@ -162,6 +167,44 @@ TEST(UnwritableStore, IsReportedOnceForEachRunOfFailedWritesAndTheGameGoesOn) {
     EXPECT_TRUE(isToastShown(game)) << "a new failure is not told";
     game.StartStage(1);
     EXPECT_TRUE(game.IsBoardWaiting());
+}
+
+// The store keeps the entries that it does not know, and writes each on a line of its own: a file that the reader
+// takes can grow past what it takes.
+TEST(OutgrownStore, IsNeitherWrittenNorLostAndTheLastGoodFileIsReadAtTheNextLaunch) {
+    const TempDir folder;
+    const auto launch = [&] {
+        auto game =
+            std::make_unique<playtest::Driver>(playtest::Options{.dataFolder = folder.Path(), .hasNetworkTime = false});
+        game->FinishStartUp();
+        return game;
+    };
+    const auto saved = []() -> GameData& { return GameManager::Instance()->m_GameData; };
+    auto game = launch();
+    saved().gameAsset.MyGold = 321;
+    ASSERT_TRUE(saved().SaveData());
+    const std::filesystem::path file = game->App().Preferences().File();
+    game.reset();
+
+    nlohmann::json entries = nlohmann::json::parse(platform::ReadFile(file).value());
+    const std::size_t entrySize = nlohmann::json{{fmt::format("left by another version {:06}", 0), "x"}}.dump().size();
+    const std::size_t count = (platform::Preferences::kMaxFileSize - entries.dump().size()) / entrySize;
+    for (std::size_t i = 0; i < count; ++i) entries[fmt::format("left by another version {:06}", i)] = "x";
+    const std::string lastGood = entries.dump();
+    ASSERT_LE(lastGood.size(), platform::Preferences::kMaxFileSize);
+    platform::WriteFileWhole(file, lastGood);
+
+    game = launch();
+    ASSERT_EQ(saved().gameAsset.MyGold, 321);
+    saved().gameAsset.MyGold = 999;
+    EXPECT_FALSE(saved().SaveData());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find("Toast"); }, 5));
+    EXPECT_EQ(ToastHeading(*game), TableDataManager::Instance()->GetLocalizeText(1050));
+    game.reset();
+    EXPECT_TRUE(platform::ReadFile(file) == lastGood);
+
+    game = launch();
+    EXPECT_EQ(saved().gameAsset.MyGold, 321);
 }
 
 }  // namespace

@@ -184,6 +184,26 @@ TEST(Preferences, AWriteThatRunsOutOfRoomIsReportedKeepsTheOldStoreAndIsTriedAga
     EXPECT_EQ(Preferences(temp.Path()).Get("game"), large);
 }
 
+TEST(Preferences, NeverWritesAStoreLargerThanItWouldRead) {
+    const TempDir temp;
+    Preferences store(temp.Path());
+    store.Set("game", "");
+    ASSERT_TRUE(store.Save());
+    const std::size_t room = Preferences::kMaxFileSize - fs::file_size(store.File());
+    const std::string largest(room, 'x');
+    store.Set("game", largest);
+    ASSERT_TRUE(store.Save());
+    ASSERT_EQ(fs::file_size(store.File()), Preferences::kMaxFileSize);
+    EXPECT_EQ(Preferences(temp.Path()).Get("game"), largest);
+
+    store.Set("game", largest + "x");
+    CaptureStderr();
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("would be larger than"));
+    EXPECT_TRUE(store.LastWriteFailed());
+    EXPECT_EQ(Preferences(temp.Path()).Get("game"), largest);
+}
+
 TEST(Preferences, AWriterKilledAtAnyInstantLeavesAWholeStoreNoOlderThanItsLastSave) {
     const TempDir temp;
     const auto bulk = [](int version) { return std::string(60'000, static_cast<char>('a' + version % 26)); };
