@@ -8,6 +8,7 @@
 #include "frame/save/PlayerAssetManager.h"
 #include "platform/Preferences.h"
 #include "screens/map/AnimalManager.h"
+#include "screens/map/StageItemManager.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ std::optional<GameData> GameData::LoadData() {
         record = SSD_Load(stage).value_or(record);
         record.m_stageIdx = stage;
     }
+    // The store is as open to editing as a snapshot is.
+    HoldToRanges(*data, StageItemManager::kStageCount);
     data->m_lastStored = data->stageSaveDatas;
     return data;
 }
@@ -118,7 +121,9 @@ StageSaveData& GameData::SSD_GetData(int stage) {
 }
 
 std::optional<StageSaveData> GameData::SSD_Load(int stage) {
-    return LoadFromPlayerPrefs<StageSaveData>(StageKey(stage));
+    std::optional<StageSaveData> record = LoadFromPlayerPrefs<StageSaveData>(StageKey(stage));
+    if (record) HoldToRanges(*record);
+    return record;
 }
 
 std::string GameData::StageKey(int stage) {

@@ -74,7 +74,8 @@ public:
     GameAchivenment gameAchivenment;
     std::map<int, StageSaveData> stageSaveDatas;  ///< The records used so far, by stage number.
 
-    /// Nothing when there is no saved game, or when it is unreadable: a copy of the store is then kept.
+    /// Nothing when there is no saved game, or when it is unreadable: a copy of the store is then kept. Values are held
+    /// to the ranges of a snapshot's, and only the records of stages that exist are kept.
     static std::optional<GameData> LoadData();
     /// False when the store could not be written.
     bool SaveData();
@@ -83,6 +84,7 @@ public:
 
     /// The stage's record, loaded or new on first use. It stays at its address until this tree is replaced.
     StageSaveData& SSD_GetData(int stage);
+    /// Held to the ranges of a record, as one from a snapshot.
     static std::optional<StageSaveData> SSD_Load(int stage);
     static std::string StageKey(int stage);
 

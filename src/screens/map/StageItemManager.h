@@ -17,7 +17,8 @@ public:
     int CompleteStage = 0;    ///< The highest stage cleared.
     int NowPlayStage = 0;     ///< The stage being played, or last started.
     int NowPlayEndStage = 0;  ///< The cleared stage whose stars are still to be shown; 0 for none.
-    int LastStage = 300;
+    static constexpr int kStageCount = 300;
+    int LastStage = kStageCount;
 
     /// Whether the final stage has been cleared.
     bool isLastStage() const { return CompleteStage == LastStage; }

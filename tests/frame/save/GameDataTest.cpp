@@ -205,7 +205,9 @@ TEST_F(SavedGame, BalancesKeepTheirFloorsAndCaps) {
     EXPECT_FALSE(GameData::LoadData());
 
     EXPECT_TRUE(assets.SubItem(0, 3));
-    EXPECT_THAT(Relaunch().value().gameAsset.MyItemCnt, ElementsAre(-1, 2, 2));
+    EXPECT_EQ(assets.GetItemCount(0), -1);
+    // Read back, a count is held to the range of a snapshot's.
+    EXPECT_THAT(Relaunch().value().gameAsset.MyItemCnt, ElementsAre(0, 2, 2));
 }
 
 TEST_F(SavedGame, EachStarExchangeCostsMoreUpToTheFifth) {

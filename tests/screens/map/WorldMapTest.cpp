@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "frame/sound/SoundManager.h"
 #include "frame/widgets/PropertyTweens.h"
 #include "frame/windows/WindowManager.h"
@@ -6,6 +8,7 @@
 #include "support/MapTest.h"
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -53,6 +56,31 @@ TEST_F(WorldMapTest, TheBarFollowsStarsAndReserveAndPulsesWhenTheyAreEnough) {
     EXPECT_EQ(TextOf("Reserve"), "3,000");
     EXPECT_GT(Bar().m_statGiftTween->GetNode().LocalScale().x, 1);
     EXPECT_GT(Bar().m_reserveGoinTween->GetNode().LocalScale().x, 1);
+}
+
+// The store is as open to editing as a snapshot, and what it says is held to the same ranges.
+TEST_F(WorldMapTest, ValuesFromTheStoreAreHeldToTheirRangesBeforeTheyAreShown) {
+    ReturnHavingCleared(5);
+    GameAsset& stored = Saved().gameAsset;
+    stored.MyGold = -7;
+    stored.MyStar = INT_MIN;
+    stored.MyReservesGold = 1'000'000'000;
+    stored.ExchangesStar = -3;
+    stored.MyItemCnt = {-1, -40, INT_MIN};
+    Saved().SSD_GetData(4).m_bestStartCnt = 9;
+    Saved().SSD_GetData(3).m_totalPlayCnt = -2;
+    Saved().SSD_GetData(777).m_bestScore = 5000;
+    Relaunch();
+
+    EXPECT_EQ(TextOf("Coins"), "0");
+    EXPECT_EQ(TextOf("Stars"), "0/5");
+    EXPECT_EQ(TextOf("Reserve"), "3,000");
+    const GameAsset& held = Saved().gameAsset;
+    EXPECT_THAT(held.MyItemCnt, Each(0));
+    EXPECT_EQ(Saved().SSD_GetData(4).m_bestStartCnt, 3);
+    EXPECT_EQ(Saved().SSD_GetData(3).m_totalPlayCnt, 0);
+    EXPECT_FALSE(Saved().stageSaveDatas.contains(777));
+    EXPECT_EQ(Stages().CompleteStage, 5);
 }
 
 TEST_F(WorldMapTest, TheBarsAmountsKeepClearOfItsPictures) {
