@@ -126,8 +126,10 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes) {
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
-    // Without waiting: opening a pipe for writing would wait for a reader.
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    // Without waiting: opening a pipe for writing would wait for a reader. Nor through a link, which may lead out of
+    // the folder.
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     return WriteAll(file, bytes);

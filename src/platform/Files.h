@@ -25,7 +25,7 @@ std::optional<std::string> ReadExistingFileUpTo(const std::filesystem::path& pat
 void WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds the bytes at the end of a regular file, creating it. False, with nothing written, when it is no regular file
-/// (a pipe may never be read) or cannot be written.
+/// (a pipe may never be read), is a link, dangling or not, or cannot be written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Where the game keeps a player's data unless told otherwise. It may not exist yet.

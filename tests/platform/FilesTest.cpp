@@ -33,6 +33,13 @@ TEST(Files, WhatStandsInPlaceOfTheTemporaryFileOrOfAnAppendedOneNeitherHoldsUpNo
     ASSERT_EQ(mkfifo(events.c_str(), 0600), 0);
     EXPECT_FALSE(AppendToFile(events, "a line\n"));
     fs::remove(events);
+    for (const fs::path& target : {elsewhere, temp.Path() / "nowhere"}) {
+        fs::create_symlink(target, events);
+        EXPECT_FALSE(AppendToFile(events, "a line\n"));
+        fs::remove(events);
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
+    EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
     EXPECT_TRUE(AppendToFile(events, "a line\n") && AppendToFile(events, "another\n"));
     EXPECT_EQ(ReadFile(events), "a line\nanother\n");
 }

@@ -57,6 +57,8 @@ void LocalAnalytics::Append(const std::string& line) const {
     if (m_folder.empty()) return;
     const std::filesystem::path file = m_folder / kFileName;
     std::error_code error;
+    // A link is left alone, and not moved aside either: it is none of the game's.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
         std::filesystem::create_directories(m_folder, error);

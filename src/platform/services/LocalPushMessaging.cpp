@@ -1,9 +1,10 @@
 #include "platform/services/LocalPushMessaging.h"
 
-#include <fstream>
 #include <random>
 
 #include <fmt/format.h>
+
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -11,12 +12,13 @@ void LocalPushMessaging::Listen(Listener listener) {
     m_listener = std::move(listener);
     if (m_folder.empty() || !m_listener.onToken) return;
 
-    // An empty file notes the registration; the token itself is kept nowhere.
+    // An empty file notes the registration; the token itself is kept nowhere. Whatever stands under its name, a link
+    // that leads nowhere included, counts as the mark and is left alone.
     const std::filesystem::path mark = m_folder / "push-registered";
     std::error_code error;
-    if (std::filesystem::exists(mark, error)) return;
+    if (std::filesystem::exists(std::filesystem::symlink_status(mark, error))) return;
     std::filesystem::create_directories(m_folder, error);
-    if (!std::ofstream(mark)) return;
+    if (!AppendToFile(mark, "")) return;
 
     std::random_device random;
     m_listener.onToken(fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));

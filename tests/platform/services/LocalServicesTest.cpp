@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalPushMessaging.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -17,6 +18,41 @@ TEST(LocalAnalytics, KeepsTheLatestEventsWithinItsLimit) {
     for (const auto& file : std::filesystem::directory_iterator(folder / "new")) bytes += file.file_size();
     EXPECT_LE(bytes, 2 * LocalAnalytics::kMaxFileBytes);
     EXPECT_THAT(ReadFile(folder / "new" / LocalAnalytics::kFileName).value(), testing::EndsWith("\"i\":999}}\n"));
+}
+
+// The data folder may be shared: a link in place of one of the files there leads wherever it was made to.
+TEST(LocalFiles, AreWrittenOnlyAsRegularFilesOfTheirOwnFolderAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    const TempDir folder;
+    const fs::path data = folder / "data", events = data / LocalAnalytics::kFileName, mark = data / "push-registered";
+    const fs::path elsewhere = folder / "elsewhere.txt", nowhere = folder / "nowhere";
+    // The larger target would have the link moved aside, as a full log is.
+    for (const std::string& target : {std::string("untouched"), std::string(LocalAnalytics::kMaxFileBytes, 'x')}) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        WriteFileWhole(elsewhere, target);
+        fs::create_symlink(elsewhere, events);
+        fs::create_symlink(nowhere, mark);
+
+        LocalAnalytics(data, {}).LogEvent("event", {{"i", std::int64_t{1}}});
+        bool isTokenIssued = false;
+        LocalPushMessaging(data).Listen({.onToken = [&](const std::string&) { isTokenIssued = true; }});
+
+        EXPECT_TRUE(ReadFile(elsewhere) == target);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(events)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mark)));
+        EXPECT_FALSE(isTokenIssued);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 2) << "a file was made in the folder";
+    }
+
+    fs::remove_all(data);
+    LocalAnalytics(data, {}).LogEvent("event", {});
+    bool isTokenIssued = false;
+    LocalPushMessaging(data).Listen({.onToken = [&](const std::string&) { isTokenIssued = true; }});
+    EXPECT_TRUE(isTokenIssued);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mark)));
+    EXPECT_THAT(ReadFile(events).value(), testing::HasSubstr("event"));
 }
 
 class Snapshots : public testing::Test {
