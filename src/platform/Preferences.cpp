@@ -223,15 +223,15 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (!m_changed || m_file.empty()) return true;
     try {
-        if (m_fileInTheWay && !SetAside(m_file)) {
-            throw std::runtime_error("the unreadable " + m_file.string() + " is in the way");
-        }
-        m_fileInTheWay = false;
         const std::string bytes = Json(m_values).dump(0, ' ', false, Json::error_handler_t::replace);
         // A larger file would be set aside at the next launch, and all the progress with it.
         if (bytes.size() > kMaxFileSize) {
             throw std::runtime_error(fmt::format("{} would be larger than {} bytes", m_file.string(), kMaxFileSize));
         }
+        if (m_fileInTheWay && !SetAside(m_file)) {
+            throw std::runtime_error("the unreadable " + m_file.string() + " is in the way");
+        }
+        m_fileInTheWay = false;
         WriteFileWhole(m_file, bytes);
         m_changed = false;
         m_lastWriteFailed = false;
