@@ -64,25 +64,6 @@ Stage AsWritten(Stage stage) {
     return stage;
 }
 
-/// The layers and pieces of the cells that have no floor. The match draws them all the same, outside the board's frame.
-std::vector<std::string> FindOffBoardContent(const Stage& stage) {
-    std::vector<std::string> found;
-    for (int cell = 0; cell < MatchDefine::kCellCount; ++cell) {
-        if (stage.panels[cell].Find(PanelType::Default_Full)) continue;
-        std::vector<std::string> content;
-        for (const PanelData& layer : stage.panels[cell].listinfo) {
-            if (layer.paneltype != PanelType::Default_Empty && layer.paneltype != PanelType::Creator_Empty)
-                content.push_back(EnumName(layer.paneltype));
-        }
-        if (stage.items[cell] != ItemType::None)
-            content.push_back(fmt::format("a {} piece", EnumName(stage.items[cell])));
-        if (content.empty()) continue;
-        found.push_back(fmt::format("cell {} (x {}, y {}): {}", cell, cell % MatchDefine::MaxX,
-                                    cell / MatchDefine::MaxX, fmt::join(content, ", ")));
-    }
-    return found;
-}
-
 /// The first few of `lines`, and how many there are in all.
 std::string Shown(std::vector<std::string> lines, std::string_view one, std::string_view many) {
     const std::size_t count = lines.size();
@@ -169,16 +150,10 @@ bool EditorManager::ReportFaults(const std::string& news) {
         platform::Log(remark.text);
         remarks.push_back(std::move(remark.text));
     }
-    const std::vector<std::string> offBoard = FindOffBoardContent(CSD);
-    for (const std::string& cell : offBoard) platform::Log(fmt::format("{}.txt: off the board, {}", m_Stage, cell));
     std::string text = news;
     if (!remarks.empty())
         text += "\n" + Shown(remarks, "thing plays, but may not be meant:", "things play, but may not be meant:");
-    if (!offBoard.empty()) {
-        text += "\n" + Shown(offBoard, "cell off the board holds something. Paint a floor or a hole on it:",
-                             "cells off the board hold something. Paint a floor or a hole on them:");
-    }
-    Report(text, !offBoard.empty());
+    Report(text, false);
     return true;
 }
 

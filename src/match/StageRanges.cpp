@@ -34,8 +34,9 @@ std::optional<Range> HitsOf(PanelType type) {
         case JewelTree_B:
         case JewelTree_C:
         case JewelTree_D: return Range{1, 1};
-        // The floor's defence picks its picture: -1 a checkered one, 0 to 2 a picture of its own.
-        case Default_Full: return Range{-1, 2};
+        // The floor is never hit. Its defence picks its picture: below 0 a checkered one, 0 to 2 a picture of its
+        // own, and past those the picture stays as it was.
+        case Default_Full:
         case Cracker:
         case Ring:
         case Stele: return std::nullopt;

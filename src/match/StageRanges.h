@@ -28,10 +28,11 @@ inline constexpr Range kMoves{0, 999};
 /// of 0 or less is met as the stage starts.
 inline constexpr std::int64_t kMostOfGoal = 999;
 
-/// What a new time bomb shows: its face has room for two digits, and a count runs down to 0, where the bomb goes off.
-inline constexpr Range kTimeBombCount{0, 99};
+/// The most that a new time bomb may show: its face has room for two digits. A count of 0 or less has no bound: the
+/// bomb goes off at the first swap, as it does from 0.
+inline constexpr int kMostOnTimeBomb = 99;
 
 /// The hits that a layer of this type may start with: one for each of its pictures. For the types that take no hits,
 /// the values that mean none, which the editor writes (the game reads no other); nothing for those whose defence is
-/// something else (a colour, a stele's size).
+/// something else (a colour, a stele's size, a floor's picture).
 std::optional<Range> HitsOf(PanelType type);

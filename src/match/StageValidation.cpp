@@ -133,6 +133,7 @@ private:
             m_stage.panels[cell].Find(PanelType::FoodArrive)) {
             Remark(AtStart::Either, "items", cell, "the food stands on its exit, and is taken as the stage starts");
         }
+        CheckOnBoard(cell);
         const std::vector<PanelData>& layers = m_stage.panels[cell].listinfo;
         for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
             if (std::ranges::find(layers.begin(), layer, layer->paneltype, &PanelData::paneltype) != layer) {
@@ -142,6 +143,34 @@ private:
             }
             CheckLayer(cell, *layer);
         }
+    }
+
+    /// The board's frame and its place on the screen follow the floors, and the holes mark where the board is not. A
+    /// cell with neither is a cell of the board without a floor: pieces come to it, drawn wherever it lies, and the
+    /// board is placed as if it were a floor. Off the board only the markers at the edges of cells stay, as warps, food
+    /// exits, bear starts and belts do; any other layer there is drawn outside the frame.
+    void CheckOnBoard(int cell) {
+        const Pannels& layers = m_stage.panels[cell];
+        if (layers.Find(PanelType::Default_Full)) return;
+        if (!layers.Find(PanelType::Default_Empty) && !layers.Find(PanelType::Creator_Empty)) {
+            return Report("panels", cell,
+                          "has no floor (Default_Full) and no hole (Default_Empty or Creator_Empty), so pieces come "
+                          "to it off the board");
+        }
+        for (const PanelData& layer : layers.listinfo) {
+            if (IsHole(layer.paneltype) || IsEdgeMarker(layer.paneltype)) continue;
+            Report("panels", cell,
+                   fmt::format("holds {} on a hole, where it is drawn outside the board's frame",
+                               EnumName(layer.paneltype)));
+        }
+    }
+
+    static bool IsHole(PanelType type) { return type == PanelType::Default_Empty || type == PanelType::Creator_Empty; }
+
+    static bool IsEdgeMarker(PanelType type) {
+        using enum PanelType;
+        return type == JellyBearStart || type == FoodArrive || type == Warp_Out || type == Warp_In ||
+               type == ConveyerBelt;
     }
 
     void CheckLayer(int cell, const PanelData& layer) {
@@ -270,7 +299,11 @@ private:
 
     void CheckNumbers() {
         CheckRange("limit_Move", m_stage.limit_Move, kMoves);
-        if (MayHoldTimeBombs()) CheckRange("TimeBomb_FirstCount", m_stage.TimeBomb_FirstCount, kTimeBombCount);
+        if (MayHoldTimeBombs() && m_stage.TimeBomb_FirstCount > kMostOnTimeBomb) {
+            Report("TimeBomb_FirstCount", kNoCell,
+                   fmt::format("{} is more than the {} that a time bomb's face shows", m_stage.TimeBomb_FirstCount,
+                               kMostOnTimeBomb));
+        }
         CheckScores();
     }
 
@@ -447,7 +480,8 @@ private:
             Remark(AtStart::Lost, "limit_Move", kNoCell, "0, so the stage is lost as it starts");
         if (m_stage.TimeBomb_FirstCount <= 0 && std::ranges::count(m_stage.items, ItemType::TimeBomb) > 0) {
             Remark(AtStart::Open, "TimeBomb_FirstCount", kNoCell,
-                   "0, so the time bombs on the board go off and the stage is lost at the first move");
+                   fmt::format("{}, so the time bombs on the board go off and the stage is lost at the first move",
+                               m_stage.TimeBomb_FirstCount));
         }
     }
 

@@ -235,29 +235,28 @@ TEST_F(WholeStage, AFaultyStageIsSavedAndExplainedButNotPlayed) {
     EXPECT_EQ(playtest::ReadStageFile(kFile).panels, Edited().panels);
 }
 
-TEST_F(WholeStage, WhatStandsOffTheBoardIsReportedButDoesNotStopATestPlay) {
+TEST_F(WholeStage, WhatStandsOffTheBoardIsNamedAndStopsATestPlayUntilTheCellsArePainted) {
     Stage stage = StageFromRows({"R R G R", "B Y P O", "Y P O B"});
     stage.panels[38].listinfo.push_back({PanelType::Bread_Block, 1});
     stage.panels[79].listinfo.clear();
     stage.items[79] = ItemType::Normal;
     Open(stage);
     const auto offBoard =
-        AllOf(HasSubstr("2 cells off the board hold something."), HasSubstr("cell 38 (x 2, y 4): Bread_Block"),
-              HasSubstr("cell 79 (x 7, y 8): a Normal piece"));
+        AllOf(HasSubstr("cannot be played: 2 faults."), HasSubstr("cell 38 (x 2, y 4): holds Bread_Block on a hole"),
+              HasSubstr("cell 79 (x 7, y 8): has no floor"));
     EXPECT_THAT(TextOf("Status"), AllOf(testing::StartsWith("Opened "), offBoard));
 
-    ASSERT_NO_FATAL_FAILURE(BeginTestPlay());
-    game->Press("Pause");
-    PressWhenThere("Quit");
-    ASSERT_TRUE(ComesBack());
-    EXPECT_THAT(TextOf("Status"), AllOf(testing::StartsWith("Back from test play. The stage is saved in "), offBoard));
+    game->Press("PlayGame");
+    ASSERT_EQ(engine::CurrentScene().Name(), kEditorScene);
+    EXPECT_THAT(TextOf("Status"), AllOf(testing::StartsWith("Saved "), offBoard));
 
     Select("Floor");
     Drag({38});
     Select("Hole");
     Drag({79});
     EXPECT_THAT(Save().panels[38].listinfo, testing::Contains(PanelData{PanelType::Bread_Block, 1}));
-    EXPECT_THAT(TextOf("Status"), Not(HasSubstr("off the board")));
+    EXPECT_THAT(TextOf("Status"), Not(HasSubstr("fault")));
+    ASSERT_NO_FATAL_FAILURE(BeginTestPlay());
 }
 
 TEST_F(WholeStage, ATestPlayHasTheBoardJustPaintedAndTheRulesJustWrittenInTheFile) {

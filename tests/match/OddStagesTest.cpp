@@ -85,13 +85,15 @@ TEST_F(OddStagesTest, GoalsAndMovesThatDecideTheStageEndItAsTheRulesSay) {
         {"an ice-cream goal with a creator and no block",
          [](Stage& s) {
              s.isIceCreamMission = true, s.missionInfo = {{MissionType::IceCream, MissionKind::IceCream, 5}};
-             s.panels[0].listinfo = {{PanelType::IceCream_Creator, -1}}, s.items[0] = ItemType::None;
+             s.panels[0].listinfo.push_back({PanelType::IceCream_Creator, -1}), s.items[0] = ItemType::None;
          },
          MatchState::GameClear, FailType::None},
         {"a jam goal with no cell left for jam",
          [](Stage& s) {
              s.isJamMission = true, s.missionInfo = {{MissionType::Jam, MissionKind::Jam, 5}};
-             for (Pannels& cell : s.panels) cell.listinfo.push_back({PanelType::Jam, -1});
+             for (Pannels& cell : s.panels) {
+                 if (cell.Find(PanelType::Default_Full)) cell.listinfo.push_back({PanelType::Jam, -1});
+             }
          },
          MatchState::GameClear, FailType::None},
         {"food on its exit, for a goal of one",
@@ -107,6 +109,14 @@ TEST_F(OddStagesTest, GoalsAndMovesThatDecideTheStageEndItAsTheRulesSay) {
                               {MissionType::OrderS, MissionKind::TimeBomb}};
              s.items[0] = s.items[13] = ItemType::TimeBomb;
          },
+         MatchState::GameFail, FailType::Limit_Move},
+        {"a time bomb that starts at 0", [](Stage& s) { s.items[0] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; },
+         MatchState::GameFail, FailType::TimeBombOver},
+        {"a time bomb that starts below 0, as at 0",
+         [](Stage& s) { s.items[0] = ItemType::TimeBomb, s.TimeBomb_FirstCount = -1; }, MatchState::GameFail,
+         FailType::TimeBombOver},
+        {"floors whose defence is past their pictures",
+         [](Stage& s) { s.limit_Move = 2, s.panels[0].listinfo[0].defence = -2, s.panels[1].listinfo[0].defence = 3; },
          MatchState::GameFail, FailType::Limit_Move},
         {"spawn intervals and budgets far above the moves",
          [](Stage& s) {
@@ -176,6 +186,11 @@ TEST_F(OddStagesTest, WhatTheGameCannotPlayIsRefusedByItsLoaderWithItsPlace) {
          }},
         {"the stage: appearColor: fewer than 3 colours",
          [](Stage& s) { s.appearColor = {true, true, false, false, false, false}; }},
+        {"the stage: panels, cell 8 (x 8, y 0): has no floor", [](Stage& s) { s.panels[8].listinfo.clear(); }},
+        {"the stage: panels, cell 60 (x 6, y 6): holds Jam on a hole",
+         [](Stage& s) {
+             s.panels[60].listinfo.push_back({PanelType::Jam, -1});
+         }},
     };
     for (const auto& [fault, change] : faults) {
         Stage stage = Plain();

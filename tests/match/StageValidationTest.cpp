@@ -24,6 +24,7 @@ void Put(Stage& stage, int cell, PanelData layer) {
 /// Has one of everything that spans cells, each as near to the grid's edge as it may be.
 Stage SoundStage() {
     Stage stage;
+    stage.panels.assign(MatchDefine::kCellCount, Pannels{{{Default_Full, -1}}});
     stage.isUseGravity = true;
     stage.CreateGravity();
     stage.DropDirs[40] = {U, L, List};
@@ -58,7 +59,7 @@ TEST(StageValidation, AcceptsSoundStages) {
         {"a jam goal with a cell left to cover",
          [](Stage& s) {
              s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
-             Put(s, 0, {Jam, -1}), Put(s, 1, {Default_Full, -1});
+             Put(s, 0, {Jam, -1});
          }},
         {"a goal of what the file counts, with its flag off",
          [](Stage& s) {
@@ -72,6 +73,19 @@ TEST(StageValidation, AcceptsSoundStages) {
          [](Stage& s) {
              s.IceCream_Interval = 0, s.Spiral_Interval = -1, s.Key_MaxExist = 82, s.food_SpawnCnt = 1'000'000;
              s.TimeBomb_FirstCount = -5, s.limit_Move = 999;  // no time bomb can come
+         }},
+        {"floors whose defence is past their pictures, which they never lose",
+         [](Stage& s) {
+             s.panels[0].listinfo[0].defence = -2, s.panels[1].listinfo[0].defence = 3;
+             s.panels[2].listinfo[0].defence = std::numeric_limits<int>::min();
+             s.panels[4].listinfo[0].defence = std::numeric_limits<int>::max();
+         }},
+        {"time bombs that start below 0, as if at 0",  // a mystery piece may become a time bomb
+         [](Stage& s) { s.items[2] = ItemType::Mystery, s.TimeBomb_FirstCount = -1; }},
+        {"what marks the edge of a cell, on holes",
+         [](Stage& s) {
+             s.panels[0].listinfo = {{Default_Empty, -1}, {FoodArrive, -1}, {JellyBearStart, -1}, {Warp_Out, 0, 4}};
+             s.panels[1].listinfo = {{Creator_Empty, -1}, {ConveyerBelt, 0, 0, R"({"Type": "End", "Dir_Out": 1})"}};
          }},
         {"a warp upwards whose flow a block ends",
          [](Stage& s) {
@@ -114,13 +128,14 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) {
              Put(s, 76, {Warp_In, 0, 2}), Put(s, 4, {Warp_Out, 0, 2}), Put(s, 40, {Warp_In, 0, 3});
          }},
-        {"panels, cell 7 (x 7, y 0): Cake_A lacks its Cake_D", [](Stage& s) { s.panels[17].listinfo.clear(); }},
+        {"panels, cell 7 (x 7, y 0): Cake_A lacks its Cake_D", [](Stage& s) { s.panels[17].listinfo.pop_back(); }},
         {"panels, cell 26 (x 8, y 2): Cake_A lacks its Cake_B",
          [](Stage& s) { Put(s, 26, {Cake_A}), Put(s, 27, {Cake_B}); }},
         {"panels, cell 0 (x 0, y 0): JewelTree_C lacks its JewelTree_A", [](Stage& s) { Put(s, 0, {JewelTree_C}); }},
         {"panels, cell 69 (x 6, y 7): the stele lacks its part at x 6, y 9",
-         [](Stage& s) { s.panels[69].listinfo[0].defence = 5; }},
-        {"panels, cell 69 (x 6, y 7): the stele's defence 6", [](Stage& s) { s.panels[69].listinfo[0].defence = 6; }},
+         [](Stage& s) { s.panels[69].listinfo.back().defence = 5; }},
+        {"panels, cell 69 (x 6, y 7): the stele's defence 6",
+         [](Stage& s) { s.panels[69].listinfo.back().defence = 6; }},
         {"panels, cell 2 (x 2, y 0): lies outside",
          [](Stage& s) {
              Put(s, 2, {PanelType::Stele, 4, 69});
@@ -129,12 +144,27 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) {
              Put(s, 2, {PanelType::Stele, 4, 99});
          }},
-        {"panels.addData, cell 30 (x 3, y 3): the belt's", [](Stage& s) { s.panels[30].listinfo[0].addData = ""; }},
+        {"panels.addData, cell 30 (x 3, y 3): the belt's", [](Stage& s) { s.panels[30].listinfo.back().addData = ""; }},
         {"panels.addData.Dir_In, cell 2",
          [](Stage& s) {
              Put(s, 2, {ConveyerBelt, 0, 0, R"({"Dir_In": 4})"});
          }},
         {"panels, cell 2 (x 2, y 0): the defence 0 of a Cracker", [](Stage& s) { Put(s, 2, {Cracker}); }},
+        {"panels, cell 40 (x 4, y 4): has no floor (Default_Full) and no hole (Default_Empty or Creator_Empty), so "
+         "pieces come to it off the board",
+         [](Stage& s) { s.panels[40].listinfo.clear(); }},
+        {"panels, cell 80 (x 8, y 8): has no floor",
+         [](Stage& s) {
+             s.panels[80].listinfo = {{Warp_In, 0, 6}, {Bread_Block, 2}};
+         }},
+        {"panels, cell 0 (x 0, y 0): holds Jam on a hole, where it is drawn outside the board's frame",
+         [](Stage& s) {
+             s.panels[0].listinfo = {{Default_Empty, -1}, {Jam, -1}};
+         }},
+        {"panels, cell 1 (x 1, y 0): holds Wafer_floor on a hole",
+         [](Stage& s) {
+             s.panels[1].listinfo = {{Creator_Empty, -1}, {Wafer_floor, 2}};
+         }},
         {"focus: 81 is not a cell", [](Stage& s) { s.focus.push_back(81); }},
         {"missionInfo[0].kind: unknown value 41", [](Stage& s) { s.missionInfo[0].kind = MissionKind{41}; }},
         {"JewelTreeItem[2]: None", [](Stage& s) { s.JewelTreeItem[2] = ItemType::None; }},
@@ -154,20 +184,14 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          }},
         {"panels, cell 2 (x 2, y 0): the defence 0 of a Wafer_floor is not 1 to 3",
          [](Stage& s) { Put(s, 2, {Wafer_floor}); }},
-        {"panels, cell 2 (x 2, y 0): the defence 2147483647 of a Default_Full is not -1 to 2",
-         [](Stage& s) {
-             Put(s, 2, {Default_Full, std::numeric_limits<int>::max()});
-         }},
         {"panels, cell 8 (x 8, y 0): the defence 10 of a Cake_B is not 1 to 9",
-         [](Stage& s) { s.panels[8].listinfo[0].defence = 10; }},
+         [](Stage& s) { s.panels[8].listinfo.back().defence = 10; }},
         {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
-         [](Stage& s) { s.panels[8].listinfo[0].defence = 2; }},
+         [](Stage& s) { s.panels[8].listinfo.back().defence = 2; }},
         {"limit_Move: 1000 is not 0 to 999", [](Stage& s) { s.limit_Move = 1000; }},
         {"limit_Move: -1 is not 0 to 999", [](Stage& s) { s.limit_Move = -1; }},
-        {"TimeBomb_FirstCount: 100 is not 0 to 99",
+        {"TimeBomb_FirstCount: 100 is more than the 99 that a time bomb's face shows",
          [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 100; }},
-        {"TimeBomb_FirstCount: -1 is not 0 to 99",  // a mystery piece may become a time bomb
-         [](Stage& s) { s.items[2] = ItemType::Mystery, s.TimeBomb_FirstCount = -1; }},
         {"scoreStar3: -1 is not 0 to", [](Stage& s) { s.scoreStar3 = -1; }},
         {"scoreStar2: 2000 is not 0 to 1999", [](Stage& s) { s.scoreStar3 = 1999; }},
         {"scoreStar1: -5 is not 0 to 3000", [](Stage& s) { s.scoreStar1 = -5; }},
@@ -269,6 +293,8 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
         {"limit_Move: 0, so the stage is lost as it starts", AtStart::Lost, [](Stage& s) { s.limit_Move = 0; }},
         {"TimeBomb_FirstCount: 0, so the time bombs on the board go off and the stage is lost at the first move",
          AtStart::Open, [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 0; }},
+        {"TimeBomb_FirstCount: -1, so the time bombs on the board go off and the stage is lost at the first move",
+         AtStart::Open, [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = -1; }},
         {"items: no swap could make a match on the board, so the shuffle fails and the stage is lost as it starts",
          AtStart::Lost, [](Stage& s) { std::ranges::fill(s.items, ItemType::Donut); }},
         {"items: no swap could make a match",  // the shuffle comes before the goals are asked

@@ -351,6 +351,7 @@ TEST_F(Programs, AutoplayEndsInAWindowEvenFromTheFirstLaunch) {
 
 TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     Stage stage;
+    stage.panels.assign(MatchDefine::kCellCount, Pannels{{{PanelType::Default_Full, -1}}});
     stage.appearColor.flip();
     stage.limit_Move = 20;
     stage.scoreStar1 = stage.scoreStar2 = stage.scoreStar3 = 1000;
@@ -358,18 +359,26 @@ TEST_F(Programs, CheckNamesTheFileTheKeyAndTheCell) {
     stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 10}};
     const std::string sound = folder / "sound.txt";
     const std::string broken = folder / "broken.txt";
+    const std::string offBoard = folder / "off-board.txt";
     const std::string garbled = folder / "garbled.txt";
     DataManager::SaveToFile(sound, stage);
+    Stage bare = stage;
+    bare.panels[40].listinfo.clear();
+    bare.panels[0].listinfo = {{PanelType::Default_Empty, -1}, {PanelType::Jam, -1}};
+    DataManager::SaveToFile(offBoard, bare);
     stage.items[12] = static_cast<ItemType>(999);
     DataManager::SaveToFile(broken, stage);
     std::ofstream(garbled) << "{\"items\":";
 
     const CommandResult passed = Playtest("check " + sound);
     EXPECT_EQ(passed.exitCode, 0) << passed.output;
-    const CommandResult failed = Playtest(fmt::format("check {} missing.txt {} {} /dev/zero", garbled, broken, sound));
+    const CommandResult failed =
+        Playtest(fmt::format("check {} missing.txt {} {} {} /dev/zero", garbled, broken, offBoard, sound));
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_THAT(failed.output, AllOf(HasSubstr(garbled + ": "), HasSubstr("missing.txt: "),
                                      HasSubstr(broken + ": items, cell 12 (x 3, y 1)"), HasSubstr(sound + ": ok"),
+                                     HasSubstr(offBoard + ": panels, cell 40 (x 4, y 4): has no floor"),
+                                     HasSubstr(offBoard + ": panels, cell 0 (x 0, y 0): holds Jam on a hole"),
                                      HasSubstr("/dev/zero: is not a regular file")));
 }
 
