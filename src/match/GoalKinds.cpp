@@ -79,10 +79,6 @@ std::optional<PanelType> LayerCountedBy(MissionKind kind) {
     }
 }
 
-bool IsCountedOnBoard(MissionKind kind) {
-    return LayerCountedBy(kind) || kind == MissionKind::TimeBomb || kind == MissionKind::Jam;
-}
-
 bool LetsJamIn(PanelType type) {
     using enum PanelType;
     // Jam spreads over what can be worn away, and over the floor and what lies at its edges. A jewel tree's quarters
@@ -123,29 +119,35 @@ int SumOverLayers(const Stage& stage, PanelType type, Measure measure) {
     return sum;
 }
 
-/// What a goal whose type counts asks for: all there is on the board, or else the number in the file.
+/// What a goal that is counted from the board asks for.
 int CountOnBoard(const Stage& stage, const MissionInfo& goal) {
     // Hits count, and a layer whose defence is a colour counts once.
     const auto hits = [](const PanelData& layer) { return std::max(layer.defence, 0); };
     const auto once = [](const PanelData&) { return 1; };
-    switch (goal.type) {
-        case MissionType::OrderN: {
-            const std::optional<PanelType> layer = LayerCountedBy(goal.kind);
-            if (!layer || MissionTypeOf(goal.kind) != MissionType::OrderN) return goal.count;
-            return *layer == PanelType::Cracker ? SumOverLayers(stage, *layer, once)
-                                                : SumOverLayers(stage, *layer, hits);
-        }
-        case MissionType::OrderS:
-            if (goal.kind != MissionKind::TimeBomb) return goal.count;
-            return static_cast<int>(std::ranges::count(stage.items, ItemType::TimeBomb));
-        case MissionType::Wafer: return SumOverLayers(stage, PanelType::Wafer_floor, hits);
-        case MissionType::IceCream: return SumOverLayers(stage, PanelType::IceCream_Block, hits);
-        case MissionType::Jam: return CountCellsOpenToJam(stage);
-        default: return goal.count;
-    }
+    if (goal.type == MissionType::OrderS) return static_cast<int>(std::ranges::count(stage.items, ItemType::TimeBomb));
+    if (goal.type == MissionType::Jam) return CountCellsOpenToJam(stage);
+    const PanelType layer = *BoardLayerOf(goal);
+    return layer == PanelType::Cracker ? SumOverLayers(stage, layer, once) : SumOverLayers(stage, layer, hits);
 }
 
 }  // namespace
+
+std::optional<PanelType> BoardLayerOf(const MissionInfo& goal) {
+    switch (goal.type) {
+        case MissionType::OrderN:
+            // Only a kind of its own: the others keep the file's count.
+            return MissionTypeOf(goal.kind) == MissionType::OrderN ? LayerCountedBy(goal.kind) : std::nullopt;
+        case MissionType::Wafer: return PanelType::Wafer_floor;
+        case MissionType::IceCream: return PanelType::IceCream_Block;
+        default: return std::nullopt;
+    }
+}
+
+bool IsCountedFromBoard(const Stage& stage, const MissionInfo& goal) {
+    if (!IsGoalCounted(stage, goal.type)) return false;
+    return BoardLayerOf(goal) || (goal.type == MissionType::OrderS && goal.kind == MissionKind::TimeBomb) ||
+           goal.type == MissionType::Jam;
+}
 
 void CountGoalsAtStart(Stage& stage) {
     std::vector<MissionInfo>& goals = stage.missionInfo;
@@ -154,6 +156,6 @@ void CountGoalsAtStart(Stage& stage) {
         goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, steles});
     }
     for (MissionInfo& goal : goals) {
-        if (IsGoalCounted(stage, goal.type)) goal.count = CountOnBoard(stage, goal);
+        if (IsCountedFromBoard(stage, goal)) goal.count = CountOnBoard(stage, goal);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/Engine.h"
+#include "match/GoalKinds.h"
 #include "match/MatchStates.h"
 #include "match/Stage.h"
 
@@ -17,7 +18,7 @@ class UI_ThreeMatch;
 class MissionManager final : public Component, public Published<MissionManager> {
 public:
     enum class MoveAddType { None = 0, Continue = 1 };
-    static constexpr int MaxMissionCount = 4;
+    static constexpr int MaxMissionCount = kGoalsCounted;
 
     void OnStart() override;
 

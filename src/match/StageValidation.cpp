@@ -360,45 +360,46 @@ private:
         }
         if (family != goal.type) {
             Remark(AtStart::Open, key, kNoCell,
-                   fmt::format("{} is a goal of the type {}, not {}: it is counted at the start as a goal of {}, and "
-                               "what is collected of it as one of {}",
-                               EnumName(goal.kind), EnumName(*family), EnumName(goal.type), EnumName(goal.type),
-                               EnumName(*family)));
+                   fmt::format("{0} is a goal of the type {1}, not {2}: it asks at the start for {3}, as a goal of "
+                               "{2} does, and takes what is collected of {0}, which counts as one of {1}",
+                               EnumName(goal.kind), EnumName(*family), EnumName(goal.type), AskedAtStart(goal)));
         }
-        if (IsCountFromBoard(goal)) return;
+        // What the board holds stays far below what the counter shows: 81 cells of five hits at most.
+        if (IsCountedFromBoard(m_stage, goal)) return;
         if (goal.count > kMostOfGoal) {
             Report(key + ".count", kNoCell,
                    fmt::format("{} is more than the {} that the goal's counter shows", goal.count, kMostOfGoal));
         }
     }
 
-    bool IsCountFromBoard(const MissionInfo& goal) const {
-        return IsGoalCounted(m_stage, goal.type) && IsCountedOnBoard(goal.kind);
+    /// As the mission counter takes it from the board, or else from the file.
+    std::string AskedAtStart(const MissionInfo& goal) const {
+        if (!IsCountedFromBoard(m_stage, goal)) return fmt::format("the {} that the file gives", goal.count);
+        if (goal.type == MissionType::Jam) return "every cell that jam can cover";
+        if (goal.type == MissionType::OrderS) return "every time bomb on the board";
+        return fmt::format("all the {} on the board", EnumName(*BoardLayerOf(goal)));
     }
 
     /// The goals as the mission counter will have them, each under the key of the file's goal that it comes from.
     void RemarkOnGoals() {
         Stage counted = m_stage;
         CountGoalsAtStart(counted);
-        const std::vector<MissionInfo>& goals = counted.missionInfo;
+        std::vector<MissionInfo>& goals = counted.missionInfo;
         const bool hasAddedStele = goals.size() > m_stage.missionInfo.size();
         const auto keyOf = [&](std::size_t slot) {
             return hasAddedStele && slot == 0 ? std::string("missionInfo")
                                               : fmt::format("missionInfo[{}]", slot - hasAddedStele);
         };
+        for (auto slot = static_cast<std::size_t>(kGoalsCounted); slot < goals.size(); ++slot)
+            Remark(AtStart::Open, keyOf(slot), kNoCell,
+                   "only the first four goals count, so this one is never counted");
+        if (std::ssize(goals) > kGoalsCounted) goals.resize(kGoalsCounted);
         m_hasGoals = !goals.empty();
-        const int steles = CountSteles(m_stage);
-        bool isSteleGoalSeen = false;
         m_areGoalsMet = true;
+        const SteleFinds steleFinds = FollowSteleFinds(goals);
         for (std::size_t slot = 0; slot < goals.size(); ++slot) {
             const MissionInfo& goal = goals[slot];
             const std::string key = keyOf(slot);
-            if (slot >= kGoalsCounted) {
-                Remark(AtStart::Open, key, kNoCell, "only the first four goals count, so this one is never counted");
-                continue;
-            }
-            const bool isSteleGoal = goal.type == MissionType::Stele;
-            const bool isFirstSteleGoal = isSteleGoal && !std::exchange(isSteleGoalSeen, true);
             if (goal.count <= 0) {
                 Remark(AtStart::Open, key, kNoCell, WhyMetAtStart(goal) + ", so this goal is met as the stage starts");
                 continue;
@@ -410,39 +411,79 @@ private:
                 Remark(AtStart::Open, key, kNoCell,
                        fmt::format("{} is off, so nothing counts for this goal and it can never be met",
                                    GoalFlagKey(collectedAs)));
-            } else if (isSteleGoal) {
-                RemarkOnSteleGoal(key, goal.count, steles, isFirstSteleGoal);
-            } else if (IsCountedOnBoard(goal.kind)) {
-                const auto earlier =
-                    std::ranges::find(goals.begin(), goals.begin() + slot, goal.kind, &MissionInfo::kind);
+            } else if (goal.kind == MissionKind::Stele) {
+                RemarkOnSteleGoal(key, slot, goal.count, steleFinds, keyOf);
+            } else if (IsCountedFromBoard(m_stage, goal)) {
+                const auto earlier = std::ranges::find_if(
+                    goals.begin(), goals.begin() + slot,
+                    [&](const MissionInfo& other) { return other.kind == goal.kind && other.type == goal.type; });
                 if (earlier != goals.begin() + slot) {
                     Remark(AtStart::Open, key, kNoCell,
-                           fmt::format("it asks for every {0} as {1} does, and each {0} collected goes to the first "
-                                       "while it is not met",
-                                       EnumName(goal.kind), keyOf(earlier - goals.begin())));
+                           fmt::format("it asks for {} as {} does, and each {} collected goes to the first while it is "
+                                       "not met",
+                                       AskedAtStart(goal), keyOf(earlier - goals.begin()), EnumName(goal.kind)));
                 }
             }
         }
     }
 
-    /// Steles are found only under covers, and every cover goes once the first stele goal is met.
-    void RemarkOnSteleGoal(const std::string& key, int count, int steles, bool isFirst) {
-        if (steles == 0) {
+    /// Where the steles that are found go. Each goes to the first stele goal whose count is above 0, whatever its
+    /// type, and every cover is swept away as soon as the first stele goal stands at 0 or less. So a first goal above 0
+    /// takes the finds until it is met; one met as the stage starts lets a single stele be found, for the next goal.
+    struct SteleFinds {
+        int steles = 0;                    ///< On the board.
+        std::optional<std::size_t> first;  ///< The slot of the first stele goal.
+        std::optional<std::size_t> taker;  ///< Where the first goal is met at the start: the goal that takes the find.
+    };
+
+    SteleFinds FollowSteleFinds(const std::vector<MissionInfo>& goals) const {
+        SteleFinds finds{CountSteles(m_stage)};
+        for (std::size_t slot = 0; slot < goals.size(); ++slot) {
+            if (goals[slot].kind != MissionKind::Stele) continue;
+            if (!finds.first) {
+                finds.first = slot;
+            } else if (goals[*finds.first].count <= 0 && goals[slot].count > 0) {
+                finds.taker = slot;
+                break;
+            }
+        }
+        return finds;
+    }
+
+    void RemarkOnSteleGoal(const std::string& key, std::size_t slot, int count, const SteleFinds& finds,
+                           const auto& keyOf) {
+        if (finds.steles == 0) {
             Remark(AtStart::Open, key, kNoCell, "the stage has no stele, so this goal can never be met");
-        } else if (!isFirst) {
+        } else if (slot == finds.first) {
+            if (count > finds.steles) {
+                Remark(AtStart::Open, key, kNoCell,
+                       fmt::format("it asks for {} steles and the stage has {}, so it can never be met", count,
+                                   finds.steles));
+            }
+        } else if (!finds.taker) {
             Remark(AtStart::Open, key, kNoCell,
-                   "the covers all go when the first stele goal is met, so this one can never be met");
-        } else if (count > steles) {
+                   "each stele found goes to the first stele goal while it is not met, and then the covers all go, "
+                   "so this one can never be met");
+        } else if (slot == finds.taker) {
+            if (count > 1) {
+                Remark(AtStart::Open, key, kNoCell,
+                       fmt::format("the first stele goal is met as the stage starts, so the first stele found goes "
+                                   "to this one and then the covers all go: it asks for {} and can never be met",
+                                   count));
+            }
+        } else {
             Remark(AtStart::Open, key, kNoCell,
-                   fmt::format("it asks for {} steles and the stage has {}, so it can never be met", count, steles));
+                   fmt::format("the first stele goal is met as the stage starts, so the first stele found goes to {} "
+                               "and then the covers all go: this one can never be met",
+                               keyOf(*finds.taker)));
         }
     }
 
     std::string WhyMetAtStart(const MissionInfo& goal) const {
-        if (!IsCountFromBoard(goal)) return fmt::format("it asks for {}", goal.count);
-        if (goal.kind == MissionKind::Jam) return "no cell is left for jam to cover";
-        if (goal.kind == MissionKind::TimeBomb) return "there is no time bomb on the board";
-        return fmt::format("there is no {} on the board", EnumName(*LayerCountedBy(goal.kind)));
+        if (!IsCountedFromBoard(m_stage, goal)) return fmt::format("it asks for {}", goal.count);
+        if (goal.type == MissionType::Jam) return "no cell is left for jam to cover";
+        if (goal.type == MissionType::OrderS) return "there is no time bomb on the board";
+        return fmt::format("there is no {} on the board", EnumName(*BoardLayerOf(goal)));
     }
 
     bool HasLayer(PanelType type) const {

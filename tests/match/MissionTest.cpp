@@ -105,14 +105,12 @@ TEST_F(MissionTest, AJamGoalCountsTheCellsThatJamCanCoverAsTheStageCheckDoes) {
     Stage stage = StageFromRows({"R+Jam R B R", "+JewelTree_A +JewelTree_B G P", "+JewelTree_C +JewelTree_D Y O"});
     stage.isJamMission = true;
     stage.missionInfo = {{MissionType::Jam, MissionKind::Jam, 1}};
-    const auto coverable = std::ranges::count_if(stage.panels, [](const Pannels& cell) {
-        return !cell.listinfo.empty() &&
-               std::ranges::all_of(cell.listinfo, [](const PanelData& layer) { return LetsJamIn(layer.paneltype); });
-    });
+    // The three plain cells of the top row and the four beside the tree.
+    constexpr int kCoverable = 7;
+    EXPECT_EQ(CountCellsOpenToJam(stage), kCoverable);
     Start(stage);
-    EXPECT_EQ(coverable, 7);
-    EXPECT_THAT(GoalsLeft(), ElementsAre(coverable));
-    EXPECT_EQ(Missions().Jam_RemainCnt, coverable);
+    EXPECT_THAT(GoalsLeft(), ElementsAre(kCoverable));
+    EXPECT_EQ(Missions().Jam_RemainCnt, kCoverable);
 }
 
 TEST_F(MissionTest, MeetingTheGoalsWithTheLastMoveWinsAndOpensTheNextStageOnce) {

@@ -162,6 +162,25 @@ TEST_F(OddStagesTest, TwoBreadGoalsBothAskForAllAndTheSecondIsLeftWhenTheMovesRu
     EXPECT_EQ(GoalsLeft(), (std::vector{0, 5}));
 }
 
+TEST_F(OddStagesTest, AGoalOfAnotherTypesKindIsCountedAsItsTypeCountsAndTakesWhatIsCollectedOfItsKind) {
+    Stage stage = Plain();
+    stage.isJamMission = stage.isWaferMission = true;
+    stage.panels[0].listinfo.push_back({PanelType::Wafer_floor, 2});
+    // Jam may cover all 36 cells; an order keeps the count of a kind that is not its own.
+    stage.missionInfo = {{MissionType::Jam, MissionKind::Red, 5000}, {MissionType::OrderN, MissionKind::Wafer, 7}};
+    EXPECT_THAT(ReviewStage(stage, "1.txt").faults, testing::IsEmpty());
+    Start(stage);
+    EXPECT_EQ(GoalsLeft(), (std::vector{36, 7}));
+    Node& cell = Cell(0, 0).GetNode();
+    Missions().MissionApply(cell, MissionType::OrderN, MissionKind::Red);
+    Missions().MissionApply(cell, MissionType::Wafer, MissionKind::Wafer);
+    EXPECT_EQ(GoalsLeft(), (std::vector{35, 6}));
+
+    stage.missionInfo[1].count = 5000;
+    EXPECT_THAT(ReviewStage(stage, "1.txt").faults,
+                testing::ElementsAre(testing::HasSubstr("missionInfo[1].count: 5000 is more than the 999")));
+}
+
 TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
     Stage stage = Plain();
     stage.panels[0].listinfo.push_back({PanelType::IceCream_Block, 1});

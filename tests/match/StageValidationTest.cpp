@@ -207,6 +207,11 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) {
              s.isOrderNMission = true, s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 1000});
          }},
+        {"missionInfo[1].count: 5000 is more than the 999",  // an order of wafer is no order of layers
+         [](Stage& s) {
+             s.isOrderNMission = s.isWaferMission = true, Put(s, 2, {Wafer_floor, 1});
+             s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5000});
+         }},
         {"missionInfo[0].count: 1000 is more",  // a stele goal's count is the file's
          [](Stage& s) { s.missionInfo[0].count = 1000; }},
     };
@@ -253,15 +258,32 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
              s.isJamMission = true, s.missionInfo.push_back({MissionType::Jam, MissionKind::Jam});
              for (Pannels& cell : s.panels) cell.listinfo.push_back({Jam, -1});
          }},
-        {"missionInfo[2]: it asks for every Bread as missionInfo[1] does, and each Bread collected goes to the first",
+        {"missionInfo[2]: it asks for all the Bread_Block on the board as missionInfo[1] does, and each Bread "
+         "collected "
+         "goes to the first",
          AtStart::Open,
          [](Stage& s) {
              s.isOrderNMission = true, Put(s, 2, {Bread_Block, 3});
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Bread});
          }},
-        {"missionInfo[1]: the covers all go when the first stele goal is met, so this one can never be met",
+        {"missionInfo[1]: each stele found goes to the first stele goal while it is not met, and then the covers all "
+         "go, so this one can never be met",
          AtStart::Open, [](Stage& s) { s.missionInfo.push_back(s.missionInfo[0]); }},
+        {"missionInfo[1]: the first stele goal is met as the stage starts, so the first stele found goes to this one "
+         "and then the covers all go: it asks for 2 and can never be met",
+         AtStart::Open,
+         [](Stage& s) {
+             s.missionInfo = {{MissionType::Stele, MissionKind::Stele, 0}, {MissionType::Stele, MissionKind::Stele, 2}};
+         }},
+        {"missionInfo[2]: the first stele goal is met as the stage starts, so the first stele found goes to "
+         "missionInfo[1] and then the covers all go: this one can never be met",
+         AtStart::Open,
+         [](Stage& s) {
+             s.missionInfo = {{MissionType::Stele, MissionKind::Stele, 0},
+                              {MissionType::Stele, MissionKind::Stele, 1},
+                              {MissionType::OrderN, MissionKind::Stele, 1}};
+         }},
         {"missionInfo[0]: it asks for 2 steles and the stage has 1, so it can never be met", AtStart::Open,
          [](Stage& s) { s.missionInfo[0].count = 2; }},
         {"missionInfo[0]: the stage has no stele, so this goal can never be met", AtStart::Open,
@@ -273,12 +295,26 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Red, 5});
          }},
-        {"missionInfo[1]: Wafer is a goal of the type Wafer, not OrderN: it is counted at the start as a goal of "
-         "OrderN, and what is collected of it as one of Wafer",
+        {"missionInfo[1]: Wafer is a goal of the type Wafer, not OrderN: it asks at the start for the 5 that the file "
+         "gives, as a goal of OrderN does, and takes what is collected of Wafer, which counts as one of Wafer",
          AtStart::Open,
          [](Stage& s) {
              s.isOrderNMission = s.isWaferMission = true;
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::Wafer, 5});
+         }},
+        {"missionInfo[1]: Red is a goal of the type OrderN, not Jam: it asks at the start for every cell that jam can "
+         "cover, as a goal of Jam does, and takes what is collected of Red, which counts as one of OrderN",
+         AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = s.isJamMission = true;
+             s.missionInfo.push_back({MissionType::Jam, MissionKind::Red, 5000});
+         }},
+        {"missionInfo[1]: Bread is a goal of the type OrderN, not IceCream: it asks at the start for all the "
+         "IceCream_Block on the board",
+         AtStart::Open,
+         [](Stage& s) {
+             s.isOrderNMission = s.isIceCreamMission = true, Put(s, 2, {IceCream_Block, 2});
+             s.missionInfo.push_back({MissionType::IceCream, MissionKind::Bread, 5000});
          }},
         {"missionInfo[1]: isWaferMission is off, so nothing counts for this goal", AtStart::Open,
          [](Stage& s) {
@@ -333,6 +369,13 @@ TEST(StageValidation, PlaysOddDesignsAndSaysWhatTheyLeadTo) {
             << remark;
     }
     EXPECT_THAT(ReviewStage(SoundStage(), "7.txt").remarks, IsEmpty());
+
+    // The one stele found after a first goal met at the start meets a second that asks for one.
+    Stage stage = SoundStage();
+    stage.missionInfo = {{MissionType::Stele, MissionKind::Stele, 0}, {MissionType::Stele, MissionKind::Stele, 1}};
+    EXPECT_THAT(
+        ReviewStage(stage, "7.txt").remarks,
+        ElementsAre(Field(&StageRemark::text, HasSubstr("missionInfo[0]: it asks for 0, so this goal is met"))));
 }
 
 TEST(StageValidation, ChecksTheChosenRowsOfTheGivenWeightTables) {

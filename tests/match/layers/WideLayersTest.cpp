@@ -80,6 +80,19 @@ TEST_F(LayerTest, ASteleIsFoundWithItsLastCoverAndTheLastSteleClearsAllCovers) {
     EXPECT_TRUE(game.RunUntil([] { return Missions().List_MsInfo_UI.front().count == 0; }, 5));
 }
 
+TEST_F(LayerTest, AfterAFirstSteleGoalMetAtTheStartOneSteleIsFoundForTheNextAndThenEveryCoverGoes) {
+    for (const int second : {1, 2}) {
+        Stage stage = Small({"R+Stele1=0+Stele_Hide R+Stele1=0 G+Stele1=2+Stele_Hide B+Stele1=2", "# # # #"});
+        stage.missionInfo = {{MissionType::Stele, MissionKind::Stele, 0},
+                             {MissionType::Stele, MissionKind::Stele, second}};
+        Start(stage);
+        Hammer(0, 0);
+        EXPECT_EQ(Shown().front(), "_ R G+Stele B+Stele") << second;
+        EXPECT_EQ(GoalsLeft(), (std::vector{0, second - 1}));
+        EXPECT_EQ(Match().m_MatchState != MatchState::Playing, second == 1) << "won when the second asks for one";
+    }
+}
+
 TEST_F(LayerTest, ASteleListsItsCellsFromItsAnchorAndCentresItsPicture) {
     Start(Small({"+Stele4=0 +Stele4=0 +Stele4=0 _", "+Stele4=0 +Stele4=0 +Stele4=0 _", "_ _ _ _"}));
     StelePanel& stele = *Cell(0, 0).GetPanel<StelePanel>();
