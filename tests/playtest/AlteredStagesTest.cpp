@@ -72,7 +72,10 @@ TEST_F(AlteredStagesTest, RemovedKeysAreMissingAndEveryKindOfChangeIsMade) {
                              "made",
                              "missionInfo emptied",
                              " entries",
-                             "DropDirs"}) {
+                             "DropDirs",
+                             "on its hole, FoodArrive added",
+                             "with no layer left",
+                             "piece put there"}) {
         EXPECT_THAT(changes, HasSubstr(kind));
     }
 }

@@ -67,6 +67,9 @@ bool IsFloor(const Json& layer) {
     return name == "Default_Full" || name == "Default_Empty";
 }
 
+/// What may stand on a hole, at the edge of the cell.
+constexpr const char* kEdgeMarkers[] = {"JellyBearStart", "FoodArrive", "Warp_Out", "Warp_In", "ConveyerBelt"};
+
 std::string AnyKey(const Json& object, engine::Random& random) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.items()) keys.push_back(key);
@@ -159,6 +162,7 @@ private:
 
     bool DoubleLayer() {
         if (Chance(15)) return AddWarps();
+        if (Chance(20)) return PutOffBoard();
         // Each kind on the board is as likely as any other, so that one belt or warp counts as much as many floors.
         std::map<std::string, std::vector<Place>> kinds;
         for (const Place& place : FindLayers(true)) kinds[NameOf(LayerAt(place))].push_back(place);
@@ -388,6 +392,48 @@ private:
         const std::string value = AnyName(setting.names);
         m_stage[setting.key] = value;
         return Say(-1, fmt::format("{} set to {}", setting.key, value));
+    }
+
+    /// A piece or a layer where the board has no floor: on a hole, or on a cell that has no layer at all.
+    bool PutOffBoard() {
+        const auto isHole = [](const Json& layer) {
+            const std::string name = NameOf(layer);
+            return name == "Default_Empty" || name == "Creator_Empty";
+        };
+        std::vector<int> holes;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const Json* layers = Layers(cell);
+            if (layers && std::ranges::any_of(*layers, isHole) &&
+                std::ranges::none_of(*layers, [](const Json& layer) { return NameOf(layer) == "Default_Full"; })) {
+                holes.push_back(cell);
+            }
+        }
+        const int cell = holes.empty() || Chance(30) ? m_random.Range(0, kCells) : m_random.Pick(holes);
+        Json* layers = Layers(cell);
+        if (!layers) return false;
+        const bool isOnHole = std::ranges::find(holes, cell) != holes.end();
+        std::string change = isOnHole ? "on its hole" : "with no layer left";
+        if (!isOnHole) layers->clear();
+        const int what = m_random.Range(0, 100);
+        if (what < 35) {
+            // Markers may stand there; a belt's settings are left to the defaults.
+            const char* marker = m_random.Pick(kEdgeMarkers);
+            layers->push_back({{"paneltype", marker}, {"defence", -1}, {"value", m_random.Range(0, 3)}});
+            change += fmt::format(", {} added", marker);
+        } else if (what < 65) {
+            const std::string kind = AnyName(NamesOf(PanelType{}));
+            layers->push_back({{"paneltype", kind}, {"defence", m_random.Range(-1, 4)}, {"value", 0}});
+            change += fmt::format(", {} added", kind);
+        }
+        if (what >= 65 || Chance(30)) {
+            Json* pieces = List("items");
+            Json* colours = List("colors");
+            if (!pieces || cell >= std::ssize(*pieces)) return false;
+            (*pieces)[cell] = AnyName(NamesOf(ItemType{}));
+            if (colours && cell < std::ssize(*colours)) (*colours)[cell] = "Rnd";
+            change += fmt::format(", a {} piece put there", (*pieces)[cell].get<std::string>());
+        }
+        return Say(cell, change);
     }
 
     /// An enumerator's name, or now and then a number that has none.
