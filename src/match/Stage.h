@@ -155,3 +155,8 @@ struct Stage {
     bool operator==(const Stage&) const = default;
     void MapFields(json::Mapper& map);
 };
+
+/// A stage's text is read only up to its cap of 1 MiB, which bounds its lists: goals or drop directions as many as that
+/// play as few do, and the check limits the focus list, whose pulses cost every frame while the board waits.
+template <>
+inline constexpr std::size_t json::kLongestListIn<Stage> = SIZE_MAX;

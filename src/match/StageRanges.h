@@ -28,6 +28,10 @@ inline constexpr Range kMoves{0, 999};
 /// of 0 or less is met as the stage starts.
 inline constexpr std::int64_t kMostOfGoal = 999;
 
+/// The most entries of the focus list. Each pulses its piece in every frame while the board waits: 10,000 cost that
+/// frame a tenth of a millisecond, and the 345,853 that fit in a stage file 19 ms, more than a frame at 60 a second.
+inline constexpr int kMostFocusEntries = 10'000;
+
 /// The most that a new time bomb may show: its face has room for two digits. A count of 0 or less has no bound: the
 /// bomb goes off at the first swap, as it does from 0.
 inline constexpr int kMostOnTimeBomb = 99;

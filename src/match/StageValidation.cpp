@@ -273,6 +273,11 @@ private:
     void CheckRules() {
         if (std::ranges::count(m_stage.appearColor, true) < kFewestColours)
             Report("appearColor", kNoCell, fmt::format("fewer than {} colours are in play", kFewestColours));
+        if (std::ssize(m_stage.focus) > kMostFocusEntries) {
+            Report("focus", kNoCell,
+                   fmt::format("has {} entries, more than the {} that the board can pulse while it waits",
+                               m_stage.focus.size(), kMostFocusEntries));
+        }
         for (int cell : m_stage.focus) {
             if (!IsCell(cell)) Report("focus", kNoCell, fmt::format("{} is not a cell", cell));
         }
@@ -390,9 +395,13 @@ private:
             return hasAddedStele && slot == 0 ? std::string("missionInfo")
                                               : fmt::format("missionInfo[{}]", slot - hasAddedStele);
         };
-        for (auto slot = static_cast<std::size_t>(kGoalsCounted); slot < goals.size(); ++slot)
-            Remark(AtStart::Open, keyOf(slot), kNoCell,
+        if (std::ssize(goals) == kGoalsCounted + 1) {
+            Remark(AtStart::Open, keyOf(kGoalsCounted), kNoCell,
                    "only the first four goals count, so this one is never counted");
+        } else if (std::ssize(goals) > kGoalsCounted + 1) {
+            Remark(AtStart::Open, fmt::format("{} to [{}]", keyOf(kGoalsCounted), goals.size() - 1 - hasAddedStele),
+                   kNoCell, "only the first four goals count, so these are never counted");
+        }
         if (std::ssize(goals) > kGoalsCounted) goals.resize(kGoalsCounted);
         m_hasGoals = !goals.empty();
         m_areGoalsMet = true;

@@ -1,4 +1,6 @@
 #include "frame/GameManager.h"
+#include "frame/data/DataManager.h"
+#include "frame/data/Json.h"
 #include "frame/windows/WindowManager.h"
 #include "match/StageValidation.h"
 #include "match/layers/IceCreamPanel.h"
@@ -181,6 +183,24 @@ TEST_F(OddStagesTest, AGoalOfAnotherTypesKindIsCountedAsItsTypeCountsAndTakesWha
                 testing::ElementsAre(testing::HasSubstr("missionInfo[1].count: 5000 is more than the 999")));
 }
 
+TEST_F(OddStagesTest, AFileOfTensOfThousandsOfGoalsCountsTheFirstFourAndPlaysToItsEnd) {
+    Stage stage = Plain();
+    stage.limit_Move = 3;
+    stage.missionInfo.resize(20'000, {MissionType::OrderN, MissionKind::Blue, 5});
+    const std::string text = json::Write(stage);
+    ASSERT_LT(text.size(), DataManager::kMaxStageFileSize);
+    const Stage read = json::Read<Stage>(text);
+    const StageReview review = ReviewStage(read, "1.txt");
+    EXPECT_THAT(review.faults, testing::IsEmpty());
+    EXPECT_THAT(review.remarks,
+                testing::Contains(testing::Field(
+                    &StageRemark::text, testing::HasSubstr("1.txt: missionInfo[4] to [19999]: only the first four"))));
+    Start(read);
+    EXPECT_EQ(GoalsLeft().size(), 4u);
+    ASSERT_TRUE(PlayToTheEnd());
+    EXPECT_EQ(Missions().m_FailType, FailType::Limit_Move);
+}
+
 TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
     Stage stage = Plain();
     stage.panels[0].listinfo.push_back({PanelType::IceCream_Block, 1});
@@ -206,6 +226,8 @@ TEST_F(OddStagesTest, WhatTheGameCannotPlayIsRefusedByItsLoaderWithItsPlace) {
         {"the stage: appearColor: fewer than 3 colours",
          [](Stage& s) { s.appearColor = {true, true, false, false, false, false}; }},
         {"the stage: panels, cell 8 (x 8, y 0): has no floor", [](Stage& s) { s.panels[8].listinfo.clear(); }},
+        {"the stage: focus: has 10001 entries, more than the 10000 that the board can pulse while it waits",
+         [](Stage& s) { s.focus.assign(10'001, 0); }},
         {"the stage: panels, cell 60 (x 6, y 6): holds Jam on a hole",
          [](Stage& s) {
              s.panels[60].listinfo.push_back({PanelType::Jam, -1});

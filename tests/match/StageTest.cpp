@@ -52,11 +52,17 @@ TEST(StageFile, AnErrorSaysWhereItIs) {
         {R"({"items": 3})", "items: expected a list"},
         {"{\n\"items\": [", "line 2"},
         {"null", "expected an object"},
-        {longList + "]}", "focus: the list is too long"},
         {R"({"focus": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}", "focus[0]: expected a whole"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { json::Read<Stage>(c.first); }, ThrowsMessage<json::Error>(HasSubstr(c.second)));
+
+    // The cap of a stage file's size bounds its lists; a table has a cap of its own.
+    EXPECT_EQ(json::Read<Stage>(longList + "]}").focus.size(), 10'001u);
+    std::string longTable = R"({"List_Prob": [[])";
+    for (int i = 0; i < 10'000; ++i) longTable += ",[]";
+    EXPECT_THAT([&] { json::Read<MysteryData>(longTable + "]}"); },
+                ThrowsMessage<json::Error>(HasSubstr("List_Prob: the list is too long")));
 }
 
 TEST(MysteryData, TheSumForBeltsLeavesOutWhatAddsALayer) {

@@ -9,12 +9,9 @@
 namespace json {
 namespace {
 
-/// Far beyond any list of the game; it keeps a hostile text from taking the memory.
-constexpr std::size_t kMaxLength = 10'000;
-
 class Reader final : public Mapper {
 public:
-    explicit Reader(const nlohmann::json& root) : m_path{{&root}} {}
+    Reader(const nlohmann::json& root, std::size_t longestList) : m_path{{&root}}, m_longestList(longestList) {}
 
 private:
     /// One step from the root to the current value: by key, or by index when the key is null.
@@ -42,7 +39,7 @@ private:
 
     void MapLength(std::size_t& length) override {
         if (!Current().is_array()) Fail("expected a list");
-        if (Current().size() > kMaxLength) Fail("the list is too long");
+        if (Current().size() > m_longestList) Fail("the list is too long");
         length = Current().size();
     }
 
@@ -99,6 +96,7 @@ private:
     }
 
     std::vector<Step> m_path;
+    std::size_t m_longestList;
 };
 
 class Writer final : public Mapper {
@@ -160,9 +158,9 @@ void Mapper::Map(std::vector<bool>::reference bit) {
     if (IsReading()) bit = value;
 }
 
-void detail::Read(std::string_view text, MapRoot mapRoot, void* record) {
+void detail::Read(std::string_view text, MapRoot mapRoot, void* record, std::size_t longestList) {
     const nlohmann::json root = Parse(text);
-    Reader reader(root);
+    Reader reader(root, longestList);
     mapRoot(reader, record);
 }
 

@@ -156,7 +156,7 @@ void MapAs(Mapper& map, void* record) {
     map.Map(*static_cast<T*>(record));
 }
 
-void Read(std::string_view text, MapRoot mapRoot, void* record);
+void Read(std::string_view text, MapRoot mapRoot, void* record, std::size_t longestList);
 std::string Write(MapRoot mapRoot, const void* record);
 }  // namespace detail
 
@@ -164,7 +164,7 @@ std::string Write(MapRoot mapRoot, const void* record);
 template <Record T>
 T Read(std::string_view text) {
     T record{};
-    detail::Read(text, detail::MapAs<T>, &record);
+    detail::Read(text, detail::MapAs<T>, &record, kLongestListIn<T>);
     return record;
 }
 
