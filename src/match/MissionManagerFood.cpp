@@ -54,7 +54,10 @@ bool MissionManager::CreatFoodItem(Board* bd, bool istop) {
 void MissionManager::CreatFoodItemApply(ItemType type) {
     food_Spawn = true;
     ++food_SpawnCnt;
-    const auto budget = std::ranges::find(List_MsInfo_Food, type, PieceOf);
+    // A spent goal gives way to the next of its dish, as it does for what is delivered; else the next never falls,
+    // and food would come for ever.
+    const auto budget = std::ranges::find_if(
+        List_MsInfo_Food, [type](const MissionInfo& goal) { return PieceOf(goal) == type && goal.count > 0; });
     if (budget != List_MsInfo_Food.end()) budget->count = SaturatingAdd(budget->count, -1);
 }
 

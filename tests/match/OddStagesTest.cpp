@@ -201,6 +201,23 @@ TEST_F(OddStagesTest, AFileOfTensOfThousandsOfGoalsCountsTheFirstFourAndPlaysToI
     EXPECT_EQ(Missions().m_FailType, FailType::Limit_Move);
 }
 
+TEST_F(OddStagesTest, TwoGoalsOfOneDishSpendTheirBudgetInTurnAndTheStageIsWon) {
+    Stage stage = Plain();
+    stage.isFoodMission = true;
+    stage.missionInfo = {{MissionType::Food, MissionKind::StrawberryCake, 1},
+                         {MissionType::Food, MissionKind::StrawberryCake, 1}};
+    stage.foodSpawnLine[2] = true;
+    stage.panels[2].listinfo.push_back({PanelType::FoodArrive, -1});
+    stage.food_MaxExist = stage.food_SpawnCnt = 40;
+    Start(stage);
+
+    ASSERT_TRUE(PlayToTheEnd());
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
+    std::vector<int> budget;
+    for (const MissionInfo& dish : Missions().List_MsInfo_Food) budget.push_back(dish.count);
+    EXPECT_EQ(budget, (std::vector{0, 0})) << "no more food came than the two goals asked for";
+}
+
 TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
     Stage stage = Plain();
     stage.panels[0].listinfo.push_back({PanelType::IceCream_Block, 1});
