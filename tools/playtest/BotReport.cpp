@@ -1,5 +1,6 @@
 #include "playtest/BotReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -26,17 +27,16 @@ struct Tally {
         stalls += outcome.ending == Stalled || outcome.ending == Broken;
         violations += outcome.ending == Violated;
         frames += outcome.frames;
+        longestTurn = std::max(longestTurn, outcome.longestTurn);
         seconds += outcome.seconds;
     }
 
-    Json Line(const Json& stage) const {
-        return {{"stage", stage},
-                {"runs", runs},
-                {"wins", wins},
-                {"stalls", stalls},
-                {"violations", violations},
-                {"frames", frames},
-                {"seconds", std::round(seconds * 1000) / 1000}};
+    Json Line(const Json& stage, bool showsTurns = false) const {
+        Json line = {{"stage", stage},           {"runs", runs},    {"wins", wins}, {"stalls", stalls},
+                     {"violations", violations}, {"frames", frames}};
+        if (showsTurns) line["longestTurn"] = longestTurn;
+        line["seconds"] = std::round(seconds * 1000) / 1000;
+        return line;
     }
 
     int runs = 0;
@@ -44,6 +44,7 @@ struct Tally {
     int stalls = 0;
     int violations = 0;
     std::int64_t frames = 0;
+    std::int64_t longestTurn = 0;
     double seconds = 0;
 };
 
@@ -90,7 +91,8 @@ bool ReportBotPlays(const BotOrder& order, std::ostream& output, std::ostream& f
             WriteFault(faults, *name, trial, outcome);
         }
         tally.Add(outcome);
-        if (tally.runs == order.runs) output << std::exchange(tally, {}).Line(*name++).dump() << std::endl;
+        if (tally.runs == order.runs)
+            output << std::exchange(tally, {}).Line(*name++, order.showsTurns).dump() << std::endl;
     });
     return isSound;
 }

@@ -17,6 +17,8 @@ struct BotOrder {
     std::uint64_t seed = 1;  ///< Of each stage's first run; the others count on from it.
     int jobs = 1;
     bool isRandom = false;
+    /// Each line also gives the most frames that one turn of its plays took to come to rest.
+    bool showsTurns = false;
 };
 
 /// Has the bot play each stage and each file, and writes a line of JSON for each to `output`. Every play that stalls,

@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "editor/EditorSession.h"
@@ -74,11 +76,15 @@ void Driver::Frames(int count) {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
-    for (auto steps = static_cast<std::int64_t>(seconds * engine::kStepsPerSecond); !done(); --steps) {
-        if (steps <= 0) return false;
+    const auto most = static_cast<std::int64_t>(seconds * engine::kStepsPerSecond);
+    std::int64_t steps = 0;
+    bool isDone = done();
+    for (; !isDone && steps < most; ++steps) {
         Frames(1);
+        isDone = done();
     }
-    return true;
+    m_longestWait = std::max(m_longestWait, steps);
+    return isDone;
 }
 
 void Driver::Settle() {

@@ -63,6 +63,9 @@ public:
     void Frames(int count);
     /// Steps until `done` holds. False when it does not within that much game time.
     bool RunUntil(const std::function<bool()>& done, double seconds = kPatience);
+    /// The most steps that one `RunUntil` or `Settle` has taken since a stage's opening windows were passed: its
+    /// longest turn, counting the opening turn and the bonus time.
+    std::int64_t LongestWait() const { return m_longestWait; }
     /// Runs until nothing is under way and the game waits for the player: on the board, the map, a window or an ad.
     void Settle();
     /// Runs to the end of the start-up, accepting the agreement if it is asked for.
@@ -123,6 +126,7 @@ private:
     std::vector<std::string> m_openedLinks;
     std::unique_ptr<platform::Renderer> m_renderer;  ///< Made for the first screenshot.
     std::optional<engine::Application> m_app;
+    std::int64_t m_longestWait = 0;
 };
 
 }  // namespace playtest

@@ -46,6 +46,7 @@ void Driver::EnterStage(int stage) {
 void Driver::PassOpeningWindows() {
     const WindowManager& windows = *WindowManager::Instance();
     for (Settle(); MatchManager::Instance()->m_MatchState == MatchState::PrepareGame; Settle()) {
+        m_longestWait = 0;  // the stage's first turn begins as its windows go
         if (windows.IsActive(WindowIds::animal_get_window)) {
             Press("OK");
         } else if (windows.IsActive(WindowIds::mission_window)) {

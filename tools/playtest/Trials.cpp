@@ -1,6 +1,7 @@
 #include "playtest/Trials.h"
 
 #include <ctime>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@
 
 namespace playtest {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Outcome, ending, fault, movesUsed, score, goalsLeft, frames, seconds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Outcome, ending, fault, movesUsed, score, goalsLeft, frames, longestTurn, seconds)
 
 namespace {
 
@@ -60,13 +61,16 @@ Outcome PlayStarted(Driver& game, const Trial& trial) {
 Outcome Play(const Trial& trial) {
     const std::clock_t begun = std::clock();
     Outcome outcome;
+    std::optional<Driver> game;
     try {
-        Driver game({.seed = trial.seed});
-        Start(game, trial);
-        outcome = PlayStarted(game, trial);
+        game.emplace(Options{.seed = trial.seed});
+        Start(*game, trial);
+        outcome = PlayStarted(*game, trial);
     } catch (const std::exception& error) {
         outcome.fault = error.what();
     }
+    if (game) outcome.longestTurn = game->LongestWait();
+    game.reset();
     outcome.seconds = static_cast<double>(std::clock() - begun) / CLOCKS_PER_SEC;
     return outcome;
 }

@@ -45,6 +45,8 @@ struct Outcome {
     /// What each goal still needed, in the order of the goal panel.
     std::vector<int> goalsLeft;
     std::int64_t frames = 0;
+    /// The most frames that one turn took to come to rest, counting the opening turn and the bonus time.
+    std::int64_t longestTurn = 0;
     double seconds = 0;  ///< Of processor time.
 };
 

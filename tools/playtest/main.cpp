@@ -122,6 +122,7 @@ void AddBotCommand(CLI::App& program) {
     command.add_option("--seed", order->seed, "Of the first run; the others count on from it")->type_name("S");
     command.add_option("--jobs", order->jobs, "Processes to play in")->type_name("J")->check(CLI::Range(1, 256));
     command.add_flag("--random", order->isRandom, "Picks any legal move");
+    command.add_flag("--turns", order->showsTurns, "Also gives the frames of the longest turn");
     command.callback([=] {
         if (order->stages.empty() && order->files.empty()) throw CLI::RequiredError("--stages or a FILE");
         if (!ReportBotPlays(*order, std::cout, std::cerr)) throw Failure("not every play was sound");
