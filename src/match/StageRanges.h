@@ -20,9 +20,19 @@ struct Range {
     std::string Say() const;
 };
 
-/// The moves that a stage may start with: as many as the display's move counter has room for. With 0 the stage is lost
-/// when the mission phase first asks; the game never counts below 0.
-inline constexpr Range kMoves{0, 999};
+/// The moves that a stage may start with. With 0 the stage is lost when the mission phase first asks; the game never
+/// counts below 0. The top is what a stage won at once can spend in bonus time, 3 moves of a reward video included,
+/// well within the 180 s in which the tools count a turn as a hang: a move left takes up to 32 frames on a board of
+/// four cells in a column, 10 on a full board (see docs/stages.md).
+inline constexpr Range kMoves{0, 250};
+
+/// Mystery pieces that may come in one move without a count: a family below its minimum spawns at every refill, and
+/// special ones keep a cascade going. Past this many a turn can outlast the tools' patience (see docs/stages.md).
+inline constexpr int kMostMysteryMinimum = 5;
+/// Mystery pieces that may come in one move at or above the minimum.
+inline constexpr int kMostMysteriesAMove = 100;
+/// Food that may come in one move: each takes about a second at its exit, and they come one after another.
+inline constexpr int kMostFoodAMove = 50;
 
 /// The most that a goal whose count the file gives may ask for: what its counter on the display has room for. A count
 /// of 0 or less is met as the stage starts.

@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kCells = MatchDefine::kCellCount;
 constexpr int kNoCell = -1;
-/// With two colours nearly every piece that falls makes a match, and one move can cascade for minutes.
-constexpr int kFewestColours = 3;
+/// With three colours on an open board one move now and then cascades for minutes; four is also the fewest that the
+/// game's own relief for failed players leaves.
+constexpr int kFewestColours = 4;
 
 /// The four layers of a 2 x 2 block: top left, top right, bottom left, bottom right.
 using Quarters = std::array<PanelType, 4>;
@@ -310,6 +311,43 @@ private:
                                kMostOnTimeBomb));
         }
         CheckScores();
+        CheckSpawnsInAMove();
+    }
+
+    /// What may come within one move, where it can come at all. The other families' numbers play at any value: their
+    /// pieces fill the board, or match as plain ones do.
+    void CheckSpawnsInAMove() {
+        const auto isOpen = [](const std::vector<bool>& line) { return std::ranges::count(line, true) > 0; };
+        const int mysteryMost = m_stage.Mystery_MaxExist;
+        if (isOpen(m_stage.MysterySpawnLine) && mysteryMost > 0) {
+            // Below its minimum a family spawns without a count, at or above it as many a move as its count says.
+            if (std::min(m_stage.Mystery_MinExist, mysteryMost) > kMostMysteryMinimum) {
+                Report("Mystery_MinExist", kNoCell,
+                       fmt::format("{} is more than {}: below its minimum a mystery piece comes at every refill, and "
+                                   "so many can keep one move's cascade going for minutes",
+                                   m_stage.Mystery_MinExist, kMostMysteryMinimum));
+            }
+            if (mysteryMost > std::max(m_stage.Mystery_MinExist, 0) && m_stage.Mystery_SpawnCnt > kMostMysteriesAMove) {
+                Report("Mystery_SpawnCnt", kNoCell,
+                       fmt::format("{} is more than the {} mystery pieces that may come in one move without keeping "
+                                   "its cascade going for minutes",
+                                   m_stage.Mystery_SpawnCnt, kMostMysteriesAMove));
+            }
+        }
+        std::int64_t budget = 0;  // the food goals, the fifth and later too, each cap what comes of their dish
+        for (const MissionInfo& goal : m_stage.missionInfo) {
+            if (goal.type == MissionType::Food) budget += std::max(goal.count, 0);
+        }
+        const bool foodComes = isOpen(m_stage.foodSpawnLine) || HasLayer(PanelType::Creator_Food) ||
+                               HasLayer(PanelType::Creator_Food_Sprial) || HasLayer(PanelType::Creator_Food_TimeBomb) ||
+                               HasLayer(PanelType::Creator_Key_Food);
+        if (m_stage.isFoodMission && foodComes && m_stage.food_MaxExist > 0 &&
+            std::min<std::int64_t>(m_stage.food_SpawnCnt, budget) > kMostFoodAMove) {
+            Report("food_SpawnCnt", kNoCell,
+                   fmt::format("{} is more than the {} food that may come in one move: each takes its time at the "
+                               "exit, one after another, and so many keep the move going for minutes",
+                               m_stage.food_SpawnCnt, kMostFoodAMove));
+        }
     }
 
     /// The bar places the first two stars at their share of the third's score, so they must lie between 0 and it.

@@ -234,14 +234,14 @@ TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
 
 TEST_F(OddStagesTest, WhatTheGameCannotPlayIsRefusedByItsLoaderWithItsPlace) {
     const std::pair<const char*, void (*)(Stage&)> faults[] = {
-        {"the stage: limit_Move: 1000 is not 0 to 999", [](Stage& s) { s.limit_Move = 1000; }},
+        {"the stage: limit_Move: 251 is not 0 to 250", [](Stage& s) { s.limit_Move = 251; }},
         {"the stage: missionInfo[0].count: 1000 is more than the 999", [](Stage& s) { s.missionInfo[0].count = 1000; }},
         {"the stage: panels, cell 0 (x 0, y 0): holds Wafer_floor twice",
          [](Stage& s) {
              s.panels[0].listinfo = {{PanelType::Wafer_floor, 1}, {PanelType::Wafer_floor, 1}};
          }},
-        {"the stage: appearColor: fewer than 3 colours",
-         [](Stage& s) { s.appearColor = {true, true, false, false, false, false}; }},
+        {"the stage: appearColor: fewer than 4 colours",
+         [](Stage& s) { s.appearColor = {true, true, true, false, false, false}; }},
         {"the stage: panels, cell 8 (x 8, y 0): has no floor", [](Stage& s) { s.panels[8].listinfo.clear(); }},
         {"the stage: focus: has 10001 entries, more than the 10000 that the board can pulse while it waits",
          [](Stage& s) { s.focus.assign(10'001, 0); }},

@@ -126,7 +126,7 @@ TEST_F(StageStartTest, APieceOfAColouredKindThatIsGivenNoColourTakesOneInPlay) {
     Stage stage = StageFromRows({"? ? ? ? ? ?", "?- ?| ?:Key ?:Chameleon ?:TimeBomb ?:Mystery", "@ :Spiral ? ? ? ?"});
     std::ranges::fill(stage.colors, ColorType::None);
     stage.JewelTreeItemColor.assign(Stage::kJewelCount, ColorType::None);
-    std::fill(stage.appearColor.begin() + 3, stage.appearColor.end(), false);
+    std::fill(stage.appearColor.begin() + 4, stage.appearColor.end(), false);
     Start(stage);
     for (const Board* cell : Match().m_ListBoard) {
         if (!cell->m_item) continue;

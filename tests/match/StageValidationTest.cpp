@@ -28,7 +28,7 @@ Stage SoundStage() {
     stage.isUseGravity = true;
     stage.CreateGravity();
     stage.DropDirs[40] = {U, L, List};
-    stage.appearColor = {true, true, true, false, false, false};
+    stage.appearColor = {true, true, true, true, false, false};
     stage.limit_Move = 20;
     stage.scoreStar1 = 1000, stage.scoreStar2 = 2000, stage.scoreStar3 = 3000;
     stage.focus = {0, 80};
@@ -72,7 +72,21 @@ TEST(StageValidation, AcceptsSoundStages) {
         {"numbers that the game only compares, far out",
          [](Stage& s) {
              s.IceCream_Interval = 0, s.Spiral_Interval = -1, s.Key_MaxExist = 82, s.food_SpawnCnt = 1'000'000;
-             s.TimeBomb_FirstCount = -5, s.limit_Move = 999;  // no time bomb can come
+             s.TimeBomb_FirstCount = -5, s.limit_Move = 250;  // no time bomb can come
+         }},
+        {"the most that may come in one move",
+         [](Stage& s) {
+             s.MysterySpawnLine.assign(MatchDefine::MaxX, true), s.Mystery_MaxExist = 81;
+             s.Mystery_MinExist = 5, s.Mystery_SpawnCnt = 100;
+             s.isFoodMission = true, s.foodSpawnLine.assign(MatchDefine::MaxX, true), s.food_MaxExist = 81;
+             s.missionInfo.push_back({MissionType::Food, MissionKind::Parfait, 999}), s.food_SpawnCnt = 50;
+         }},
+        {"more where they cannot come",
+         [](Stage& s) {
+             s.MysterySpawnLine[3] = true, s.Mystery_MaxExist = 5, s.Mystery_MinExist = 81, s.Mystery_SpawnCnt = 1000;
+             s.Chameleon_MinExist = s.Chameleon_SpawnCnt = s.Chameleon_MaxExist = 2147483647;
+             s.isFoodMission = true, s.foodSpawnLine.assign(MatchDefine::MaxX, true), s.food_MaxExist = 81;
+             s.missionInfo.push_back({MissionType::Food, MissionKind::Parfait, 50}), s.food_SpawnCnt = 1'000'000;
          }},
         {"floors whose defence is past their pictures, which they never lose",
          [](Stage& s) {
@@ -109,7 +123,7 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"items, cell 0 (x 0, y 0): CondItem_Last", [](Stage& s) { s.items[0] = ItemType::CondItem_Last; }},
         {"colors, cell 80 (x 8, y 8): unknown value 8", [](Stage& s) { s.colors[80] = ColorType{8}; }},
         {"panels, cell 1 (x 1, y 0): unknown value 0", [](Stage& s) { Put(s, 1, {}); }},
-        {"appearColor: fewer than 3", [](Stage& s) { s.appearColor[0] = false; }},
+        {"appearColor: fewer than 4", [](Stage& s) { s.appearColor[0] = false; }},
         {"DropDirs, cell 5 (x 5, y 0): has no direction", [](Stage& s) { s.DropDirs[5] = {List}; }},
         {"DropDirs, cell 5 (x 5, y 0): has List more",
          [](Stage& s) {
@@ -188,8 +202,8 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) { s.panels[8].listinfo.back().defence = 10; }},
         {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
          [](Stage& s) { s.panels[8].listinfo.back().defence = 2; }},
-        {"limit_Move: 1000 is not 0 to 999", [](Stage& s) { s.limit_Move = 1000; }},
-        {"limit_Move: -1 is not 0 to 999", [](Stage& s) { s.limit_Move = -1; }},
+        {"limit_Move: 251 is not 0 to 250", [](Stage& s) { s.limit_Move = 251; }},
+        {"limit_Move: -1 is not 0 to 250", [](Stage& s) { s.limit_Move = -1; }},
         {"TimeBomb_FirstCount: 100 is more than the 99 that a time bomb's face shows",
          [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 100; }},
         {"scoreStar3: -1 is not 0 to", [](Stage& s) { s.scoreStar3 = -1; }},
@@ -202,6 +216,17 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"missionInfo[1]: None is no goal",
          [](Stage& s) {
              s.missionInfo.push_back({MissionType::OrderN, MissionKind::None, 5});
+         }},
+        {"Mystery_MinExist: 6 is more than 5",
+         [](Stage& s) { s.MysterySpawnLine[8] = true, s.Mystery_MinExist = 6, s.Mystery_MaxExist = 6; }},
+        {"Mystery_SpawnCnt: 101 is more than the 100",
+         [](Stage& s) { s.MysterySpawnLine[0] = true, s.Mystery_MaxExist = 1, s.Mystery_SpawnCnt = 101; }},
+        {"food_SpawnCnt: 51 is more than the 50",
+         [](Stage& s) {
+             s.isFoodMission = true, s.food_MaxExist = 1, s.food_SpawnCnt = 51;
+             s.missionInfo.push_back({MissionType::Food, MissionKind::Parfait, 26});
+             s.missionInfo.push_back({MissionType::Food, MissionKind::Hamburger, 25});
+             s.foodSpawnLine[4] = true;
          }},
         {"missionInfo[1].count: 1000 is more than the 999 that the goal's counter shows",
          [](Stage& s) {
