@@ -21,10 +21,10 @@ struct Range {
 };
 
 /// The moves that a stage may start with. With 0 the stage is lost when the mission phase first asks; the game never
-/// counts below 0. The top is what a stage won at once can spend in bonus time, 3 moves of a reward video included,
-/// well within the 180 s in which the tools count a turn as a hang: a move left takes up to 32 frames on a board of
-/// four cells in a column, 10 on a full board (see docs/stages.md).
-inline constexpr Range kMoves{0, 250};
+/// counts below 0. The top is what a stage won at once can spend in bonus time, with the 3 moves of a reward video,
+/// well within the 180 s after which the tools count a turn as a hang: where spirals or donuts leave a single plain
+/// piece at a time, a move takes up to 57 frames (see docs/stages.md).
+inline constexpr Range kMoves{0, 120};
 
 /// Mystery pieces that may come in one move without a count: a family below its minimum spawns at every refill, and
 /// special ones keep a cascade going. Past this many a turn can outlast the tools' patience (see docs/stages.md).

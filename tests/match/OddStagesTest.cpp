@@ -234,7 +234,7 @@ TEST_F(OddStagesTest, IceCreamWithAnIntervalOfNoMovesGrowsAtEverySwap) {
 
 TEST_F(OddStagesTest, WhatTheGameCannotPlayIsRefusedByItsLoaderWithItsPlace) {
     const std::pair<const char*, void (*)(Stage&)> faults[] = {
-        {"the stage: limit_Move: 251 is not 0 to 250", [](Stage& s) { s.limit_Move = 251; }},
+        {"the stage: limit_Move: 121 is not 0 to 120", [](Stage& s) { s.limit_Move = 121; }},
         {"the stage: missionInfo[0].count: 1000 is more than the 999", [](Stage& s) { s.missionInfo[0].count = 1000; }},
         {"the stage: panels, cell 0 (x 0, y 0): holds Wafer_floor twice",
          [](Stage& s) {

@@ -72,7 +72,7 @@ TEST(StageValidation, AcceptsSoundStages) {
         {"numbers that the game only compares, far out",
          [](Stage& s) {
              s.IceCream_Interval = 0, s.Spiral_Interval = -1, s.Key_MaxExist = 82, s.food_SpawnCnt = 1'000'000;
-             s.TimeBomb_FirstCount = -5, s.limit_Move = 250;  // no time bomb can come
+             s.TimeBomb_FirstCount = -5, s.limit_Move = 120;  // no time bomb can come
          }},
         {"the most that may come in one move",
          [](Stage& s) {
@@ -202,8 +202,8 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
          [](Stage& s) { s.panels[8].listinfo.back().defence = 10; }},
         {"panels, cell 7 (x 7, y 0): the cake's quarters take 7 hits, and its blast needs 8",
          [](Stage& s) { s.panels[8].listinfo.back().defence = 2; }},
-        {"limit_Move: 251 is not 0 to 250", [](Stage& s) { s.limit_Move = 251; }},
-        {"limit_Move: -1 is not 0 to 250", [](Stage& s) { s.limit_Move = -1; }},
+        {"limit_Move: 121 is not 0 to 120", [](Stage& s) { s.limit_Move = 121; }},
+        {"limit_Move: -1 is not 0 to 120", [](Stage& s) { s.limit_Move = -1; }},
         {"TimeBomb_FirstCount: 100 is more than the 99 that a time bomb's face shows",
          [](Stage& s) { s.items[2] = ItemType::TimeBomb, s.TimeBomb_FirstCount = 100; }},
         {"scoreStar3: -1 is not 0 to", [](Stage& s) { s.scoreStar3 = -1; }},

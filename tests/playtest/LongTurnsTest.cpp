@@ -49,10 +49,11 @@ TEST(LongTurns, TheWidestSpawnsAndMovesThatTheCheckPassesEndEachTurnInTime) {
          }(),
          // Each food is taken half a second after it reaches the exit.
          kMostFoodAMove * engine::kStepsPerSecond / 2},
-        {"the most moves, spent in bonus time on four cells in a column",
+        {"the most moves, spent in bonus time where spirals leave one plain piece at a time",
          [&] {
-             Stage s = OpenBoard({"?", "?", "?", "?"});
+             Stage s = OpenBoard(Rows(3, "? ? ?"));
              s.missionInfo.clear(), s.limit_Move = static_cast<int>(kMoves.most);
+             s.SpiralSpawnLine.assign(MatchDefine::MaxX, true), s.Spiral_MinExist = 8, s.Spiral_MaxExist = 81;
              return s;
          }(),
          // A bonus piece comes every 0.1 s at the soonest.

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "frame/data/DataManager.h"
 #include "match/MatchTypes.h"
+#include "match/StageRanges.h"
 
 namespace playtest {
 namespace {
@@ -93,12 +94,13 @@ public:
         // was, gives way to another.
         const Json before = m_stage;
         for (bool isDone = false; !isDone;) {
-            const int family = m_random.Range(0, 100);
-            isDone = family < 25   ? DoubleLayer()
-                     : family < 55 ? SetNumber()
-                     : family < 75 ? RemoveKey()
-                     : family < 90 ? TakeColour()
-                                   : ChangeShape();
+            const int family = m_random.Range(0, 112);
+            isDone = family < 25    ? DoubleLayer()
+                     : family < 55  ? SetNumber()
+                     : family < 75  ? RemoveKey()
+                     : family < 90  ? TakeColour()
+                     : family < 100 ? ChangeShape()
+                                    : PushToTheLimits();
             if (isDone && m_stage == before) {
                 m_altered.changes.pop_back();
                 isDone = false;
@@ -486,6 +488,118 @@ private:
         if (change == 1) (*sides)[cell] = Json::array({"List"});
         if (change == 2) (*sides)[cell] = Json::array({AnyName(NamesOf(DROP_DIR{}))});
         return Say(cell, fmt::format("DropDirs set to {}", (*sides)[cell].dump()));
+    }
+
+    // What may come or be spent within one move, pushed to the check's limits and past them
+
+    bool PushToTheLimits() {
+        const int target = m_random.Range(0, 100);
+        if (target < 30) return RepeatFoodGoal();
+        if (target < 75) return OpenFamily();
+        return WinAtOnce();
+    }
+
+    /// About the check's limit, at it, just past it, or far past it.
+    std::int64_t Around(std::int64_t limit) {
+        const std::int64_t values[] = {0, 1, limit - 1, limit, limit + 1, 81, 1000, INT_MAX};
+        return m_random.Pick(values);
+    }
+
+    /// A food goal once more, or twice, with a budget a move and a cap far above what the goals ask for.
+    bool RepeatFoodGoal() {
+        constexpr const char* kDishes[] = {"StrawberryCake", "ChocolatePiece", "MintCake",
+                                           "Parfait",        "WhiteCake",      "Hamburger"};
+        Json* goals = List("missionInfo");
+        Json goal{{"type", "Food"}, {"kind", m_random.Pick(kDishes)}, {"count", m_random.Range(1, 4)}};
+        if (goals) {
+            for (const Json& other : *goals) {
+                if (other.is_object() && other.value("type", Json()) == "Food") goal = other;
+            }
+        } else {
+            m_stage["missionInfo"] = Json::array();
+            goals = &m_stage["missionInfo"];
+        }
+        const int copies = m_random.Range(1, 3);
+        for (int copy = 0; copy < copies; ++copy) goals->push_back(goal);
+        m_stage["isFoodMission"] = true;
+        m_stage["foodSpawnLine"] = Json::array();
+        for (int column = 0; column < MatchDefine::MaxX; ++column) m_stage["foodSpawnLine"].push_back(true);
+        const std::int64_t perMove = Around(kMostFoodAMove), most = m_random.Pick(kOutlandish);
+        m_stage["food_SpawnCnt"] = perMove;
+        m_stage["food_MaxExist"] = most;
+        m_stage["food_Interval"] = 0;
+        // An exit at the foot of a column, unless the stage has one.
+        std::string exit;
+        if (FindLayersNamed("FoodArrive").empty()) {
+            const int cell = kCells - MatchDefine::MaxX + m_random.Range(0, MatchDefine::MaxX);
+            if (Json* layers = Layers(cell)) {
+                layers->push_back({{"paneltype", "FoodArrive"}, {"defence", -1}, {"value", 0}});
+                exit = fmt::format(", a FoodArrive added on cell {}", cell);
+            }
+        }
+        return Say(-1, fmt::format("{} goal of {} {} added {} times, food_SpawnCnt {}, food_MaxExist {}{}",
+                                   TextOf(goal.value("type", Json())), TextOf(goal.value("kind", Json())),
+                                   TextOf(goal.value("count", Json())), copies, perMove, most, exit));
+    }
+
+    std::vector<Place> FindLayersNamed(std::string_view name) {
+        std::vector<Place> places;
+        for (const Place& place : FindLayers(false)) {
+            if (NameOf(LayerAt(place)) == name) places.push_back(place);
+        }
+        return places;
+    }
+
+    /// Every spawn line of a family on, and its numbers at their ends: mystery pieces mostly special ones.
+    bool OpenFamily() {
+        constexpr const char* kFamilies[] = {"Spiral", "Donut", "TimeBomb", "Mystery", "Chameleon", "Key", "Bear"};
+        const std::string family = m_random.Pick(kFamilies);
+        if (family == "Bear") {
+            m_stage["Bear_MaxExist"] = m_random.Pick(kOutlandish);
+            m_stage["Bear_SpawnCnt"] = m_random.Pick(kOutlandish);
+            m_stage["Bear_Interval"] = m_random.Pick(kOutlandish);
+            return Say(
+                -1, fmt::format("Bear_MaxExist {}, Bear_SpawnCnt {}, Bear_Interval {}", m_stage["Bear_MaxExist"].dump(),
+                                m_stage["Bear_SpawnCnt"].dump(), m_stage["Bear_Interval"].dump()));
+        }
+        for (const char* axis : {"SpawnLine", "SpawnLineY"}) {
+            Json& line = m_stage[family + axis] = Json::array();
+            for (int i = 0; i < MatchDefine::MaxX; ++i) line.push_back(true);
+        }
+        const bool isMystery = family == "Mystery";
+        const std::int64_t least = isMystery ? Around(kMostMysteryMinimum) : m_random.Pick(kOutlandish);
+        const std::int64_t perMove = isMystery ? Around(kMostMysteriesAMove) : m_random.Pick(kOutlandish);
+        const std::int64_t most = Chance(50) ? 81 : m_random.Pick(kOutlandish);
+        const std::int64_t interval = Chance(70) ? 0 : m_random.Pick(kOutlandish);
+        m_stage[family + "_MinExist"] = least;
+        m_stage[family + "_MaxExist"] = most;
+        m_stage[family + "_SpawnCnt"] = perMove;
+        m_stage[family + "_Interval"] = interval;
+        std::string setting;
+        if (isMystery) {
+            setting = Chance(60) ? "Mystery_Special" : AnyName(NamesOf(MysterySettingType{}));
+            m_stage["Mystery_SettingType"] = setting;
+            setting = ", " + setting;
+        }
+        return Say(-1, fmt::format("every {0} spawn line on, {0}_MinExist {1}, _MaxExist {2}, _SpawnCnt {3}, "
+                                   "_Interval {4}{5}",
+                                   family, least, most, perMove, interval, setting));
+    }
+
+    /// No goal left to meet, and many moves to spend in bonus time.
+    bool WinAtOnce() {
+        const std::int64_t moves =
+            Chance(30) ? m_random.Range(100, static_cast<int>(kMoves.most) + 1) : Around(kMoves.most);
+        m_stage["limit_Move"] = moves;
+        if (Chance(50)) {
+            m_stage["missionInfo"] = Json::array();
+            return Say(-1, fmt::format("missionInfo emptied and limit_Move set to {}", moves));
+        }
+        Json* goals = List("missionInfo");
+        for (int i = 0; goals && i < std::ssize(*goals); ++i) {
+            if ((*goals)[i].is_object()) (*goals)[i]["count"] = 0;
+        }
+        return Say(-1, fmt::format("every goal's count set to 0 and limit_Move set to {}", moves));
     }
 
     Json& m_stage;
