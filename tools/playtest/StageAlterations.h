@@ -8,7 +8,8 @@ namespace playtest {
 
 /// A shipped stage with a thing or two changed, as a careless designer or a broken editor would leave it: a layer
 /// doubled or added on a cell, a number far out of range, a key removed, a colour taken away, an enumerator or the
-/// length of a list changed. The changes are made to the JSON itself, so that a removed key is really missing.
+/// length of a list changed, or what may come or be spent in one move pushed to the check's limits and past them. The
+/// changes are made to the JSON itself, so that a removed key is really missing.
 struct AlteredStage {
     struct Change {
         int cell = -1;     ///< -1 for a key of the whole stage.
