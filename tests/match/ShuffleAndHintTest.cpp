@@ -77,7 +77,7 @@ TEST_F(ShuffleTest, AMoveIsARunOrACombinationThatASwapWouldMake) {
 }
 
 TEST_F(ShuffleTest, RandomColorsStartWithoutAMatchAndWithAMove) {
-    for (int colors = 3; colors <= 6; ++colors) {
+    for (int colors = 4; colors <= 6; ++colors) {
         for (const Rows& rows : {Rows(9, "? ? ? ? ? ? ? ? ?"), Rows(2, "? ? ?")}) {
             Stage stage = StageFromRows(rows);
             std::fill(stage.appearColor.begin() + colors, stage.appearColor.end(), false);
@@ -90,8 +90,8 @@ TEST_F(ShuffleTest, RandomColorsStartWithoutAMatchAndWithAMove) {
 }
 
 TEST_F(ShuffleTest, ACellInWhichEveryColorMatchesDoesNotHangTheSetUp) {
-    Stage stage = WithoutRefill({"B P G P B", "P B G B P", "R R ? Y Y", "B G B P B", "G P G B P"});
-    stage.appearColor = {true, true, true, false, false, false};
+    Stage stage = WithoutRefill({"B P G P B", "P B G B P", "R R ? Y Y", "B G B P B", "G P B B P"});
+    stage.appearColor = {true, true, true, true, false, false};
     Start(stage);
     EXPECT_GT(Match().GameScore, 0);
 }

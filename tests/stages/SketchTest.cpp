@@ -69,7 +69,7 @@ TEST(SketchTest, ShapesOfSeveralCellsComeOutValid) {
 
 TEST(SketchTest, RulesSetGoalsTheirFlagsAndSpawns) {
     const Stage stage = stages::WithGoalsCounted(Sketched(R"(goals bread mint parfait:4 bomb_line:2
-                                                             colors RBO
+                                                             colors RBOG
                                                              spawn timebomb max=3 fuse=9 columns=04
                                                              set JewelTreeItem=Bomb,Bomb,Rainbow,Ghost
                                                              board x
@@ -79,7 +79,7 @@ TEST(SketchTest, RulesSetGoalsTheirFlagsAndSpawns) {
                                                              c-a)"));
     EXPECT_EQ(stages::GoalsAsText(stage), "Bread 7, MintCake 2, Parfait 4, Bomb_Line 2");
     EXPECT_TRUE(stage.isOrderNMission && stage.isFoodMission && stage.isOrderSMission && !stage.isWaferMission);
-    EXPECT_THAT(stage.appearColor, ElementsAre(1, 0, 0, 1, 0, 1));
+    EXPECT_THAT(stage.appearColor, ElementsAre(1, 0, 1, 1, 0, 1));
     EXPECT_THAT(stage.TimeBombSpawnLine, ElementsAre(1, 0, 0, 0, 1, 0, 0, 0, 0));
     EXPECT_EQ(stage.TimeBomb_MaxExist, 3);
     EXPECT_EQ(stage.TimeBomb_FirstCount, 9);

@@ -100,11 +100,11 @@ TEST_F(LayerTest, IceCreamIsCountedWhileItIsOnTheBoard) {
 
 TEST_F(LayerTest, ARandomColourIsOneInPlay) {
     Stage stage = Small({"+Cracker7 +Cracker7 +Ring7 +Ring7"});
-    stage.appearColor = {false, false, false, true, true, true};
+    stage.appearColor = {false, false, true, true, true, true};
     Start(stage);
     for (int x = 0; x < 4; ++x) {
         EXPECT_THAT(Cell(x, 0).GetPanel<ColoredPanel>()->m_Color,
-                    AnyOf(ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE));
+                    AnyOf(ColorType::GREEN, ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE));
     }
 }
 
