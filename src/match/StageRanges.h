@@ -8,8 +8,8 @@
 #include "match/Stage.h"
 
 // The values that a stage file may give its numbers. Outside them the game has no picture or no room on the display
-// for a value; StageValidation refuses such a stage. A number that is only compared (a spawn's interval or budget, a
-// growth's interval) may take any value, since every value plays.
+// for a value, or one move can go on for minutes; StageValidation refuses such a stage. The other numbers that are
+// only compared (a spawn's interval, cap or count, a growth's interval) may take any value, since every value plays.
 
 struct Range {
     std::int64_t least = 0;
