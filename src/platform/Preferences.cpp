@@ -108,6 +108,8 @@ std::optional<std::vector<std::string_view>> SplitMembers(std::string_view text)
     };
 
     std::vector<std::string_view> members;
+    // A byte order mark, which the reader of a whole file takes as well.
+    if (text.starts_with("\xEF\xBB\xBF")) at = 3;
     skipSpace();
     if (!isAt('{')) return std::nullopt;
     ++at;

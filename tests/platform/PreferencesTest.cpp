@@ -145,6 +145,21 @@ TEST(Preferences, AnEntryThatIsNoValidTextIsDroppedAloneAndOnlyOnce) {
     }
 }
 
+// A byte order mark, as some editors put before what they save, is no reason to lose the whole store: the reader
+// takes the file with one.
+TEST(Preferences, AStoreThatStartsWithAByteOrderMarkLosesOnlyItsBadEntry) {
+    const TempDir temp;
+    const std::string file = Preferences(temp.Path()).File();
+    WriteFileWhole(file, "\xEF\xBB\xBF{\"game\": \"saved\", \"odd\": \"ab\xff\", \"time\": \"kept\"}");
+    CaptureStderr();
+    const Preferences store(temp.Path());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("\"odd\""));
+    EXPECT_EQ(store.Get("game"), "saved");
+    EXPECT_EQ(store.Get("time"), "kept");
+    EXPECT_EQ(store.Get("odd"), std::nullopt);
+    EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+}
+
 TEST(Preferences, CopiesKeptAsideOutliveLaterSavesAndCopies) {
     const TempDir temp;
     Preferences store(temp.Path());
