@@ -1,5 +1,7 @@
 #include "frame/time/TimeManager.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "frame/Numbers.h"
 #include "frame/data/TableDataManager.h"
@@ -159,6 +161,8 @@ bool TimeManager::HotTimeReward() {
     if (!m_timeDataSave || !hotTime.Contains(local)) return false;
 
     DateTime& rewardTime = isFirst ? m_timeDataSave->m_hotTimeReward1 : m_timeDataSave->m_hotTimeReward2;
+    // A payment made while the device was set far ahead put the next one as far ahead; it waits no longer than a day.
+    rewardTime = std::min(rewardTime, hotTime.RewardTime(local, 1));
     const bool isDue = local > rewardTime;
     if (isDue) rewardTime = hotTime.RewardTime(local, 1);
     m_timeDataSave->Save();

@@ -162,6 +162,19 @@ TEST_F(TimeManagerTest, EachHotTimePaysOnceADay) {
     }
 }
 
+TEST_F(TimeManagerTest, AHotTimePaidWhileTheDeviceWasFarAheadPaysAgainWithinADay) {
+    // Paid on a device set years ahead, each window's next payment also lies years ahead of the right time.
+    for (const char* time : {"2100-01-01T12:00:00", "2100-01-02T21:00:00"}) EXPECT_TRUE(Start(time).HotTimeReward());
+    const struct {
+        const char* time;
+        bool pays;
+    } visits[] = {
+        {"2030-03-05T12:00:00", false}, {"2030-03-05T21:00:00", false}, {"2030-03-06T11:00:00", true},
+        {"2030-03-06T12:00:00", false}, {"2030-03-06T20:00:00", true},  {"2030-03-06T21:00:00", false},
+    };
+    for (const auto& [time, pays] : visits) EXPECT_EQ(Start(time).HotTimeReward(), pays) << time;
+}
+
 TEST_F(TimeManagerTest, AHotTimeWhoseChestCannotBeShownIsStillCountedAsPaid) {
     TimeManager& time = Start("2030-03-05T12:00:00");
     World().AddChild("Windows").Add<WindowManager>();  // with no window to open
