@@ -191,6 +191,23 @@ TEST_F(Programs, TheEditorsStageIsADecimalNumber) {
     }
 }
 
+// A journey would play on to stage 16 or stop at stage 10.
+TEST_F(Programs, AJourneysLastStageIsADecimalNumber) {
+    const std::pair<const char*, const char*> refused[] = {{"0x10", "0x10 is not a number"},
+                                                           {"1.5", "1.5 is not a number"},
+                                                           {"0", "0 is not from 1 to 9999"},
+                                                           {"10000", "10000 is not from 1 to 9999"}};
+    // The folder is no empty one, so that nothing is played should the stage be taken.
+    const std::filesystem::path played = folder / "played";
+    std::filesystem::create_directories(played / "before");
+    for (const auto& [stage, reason] : refused) {
+        const CommandResult result =
+            Playtest(fmt::format("journey --data-dir '{}' --until {}", played.string(), stage));
+        EXPECT_NE(result.exitCode, 0) << stage;
+        EXPECT_THAT(result.output, HasSubstr(reason)) << stage;
+    }
+}
+
 /// Each file of the folder, with its bytes and the time it was last written.
 std::map<std::string, std::pair<std::optional<std::string>, std::filesystem::file_time_type>> Contents(
     const std::filesystem::path& folder) {

@@ -58,6 +58,19 @@ platform::UtcTime ParseTime(const std::string& text) {
            chrono::seconds(time.tm_sec);
 }
 
+/// A whole number from 1 to `last`, in decimal only: the parser of the command line would take 012 for 10.
+CLI::Validator DecimalFrom1To(int last) {
+    return CLI::Validator(
+        [last](std::string& text) -> std::string {
+            const std::optional<int> number = ParseNumber<int>(text);
+            if (!number) return fmt::format("{} is not a number", text);
+            if (*number < 1 || *number > last) return fmt::format("{} is not from 1 to {}", *number, last);
+            text = std::to_string(*number);
+            return "";
+        },
+        fmt::format("INT in [1 - {}]", last));
+}
+
 /// "3-7", or "3" for one stage.
 std::vector<int> ParseStages(const std::string& text) {
     constexpr int kLargest = 9999;
@@ -182,7 +195,7 @@ void AddJourneyCommand(CLI::App& program) {
         ->required();
     command.add_option("--until", order->lastStage, "The stage whose clear ends it")
         ->type_name("STAGE")
-        ->check(CLI::Range(1, 9999));
+        ->transform(DecimalFrom1To(9999));
     command.add_option("--relaunch-every", order->relaunchEvery, "Clears between relaunches")
         ->type_name("N")
         ->check(CLI::Range(1, 9999));
