@@ -161,8 +161,9 @@ bool TimeManager::HotTimeReward() {
     if (!m_timeDataSave || !hotTime.Contains(local)) return false;
 
     DateTime& rewardTime = isFirst ? m_timeDataSave->m_hotTimeReward1 : m_timeDataSave->m_hotTimeReward2;
-    // A payment made while the device was set far ahead put the next one as far ahead; it waits no longer than a day.
-    rewardTime = std::min(rewardTime, hotTime.RewardTime(local, 1));
+    // A payment made while the device was set far ahead put the next one as far ahead. It waits no longer than for
+    // the window after tomorrow's, so that a device set back by a day is not paid a second time for that day.
+    rewardTime = std::min(rewardTime, hotTime.RewardTime(local, 1 + kCountedDaysAhead));
     const bool isDue = local > rewardTime;
     if (isDue) rewardTime = hotTime.RewardTime(local, 1);
     m_timeDataSave->Save();

@@ -162,15 +162,23 @@ TEST_F(TimeManagerTest, EachHotTimePaysOnceADay) {
     }
 }
 
-TEST_F(TimeManagerTest, AHotTimePaidWhileTheDeviceWasFarAheadPaysAgainWithinADay) {
+TEST_F(TimeManagerTest, AHotTimePaidWhileTheDeviceWasYearsAheadPaysAgainWithinTwoDays) {
     // Paid on a device set years ahead, each window's next payment also lies years ahead of the right time.
     for (const char* time : {"2100-01-01T12:00:00", "2100-01-02T21:00:00"}) EXPECT_TRUE(Start(time).HotTimeReward());
     const struct {
         const char* time;
         bool pays;
     } visits[] = {
-        {"2030-03-05T12:00:00", false}, {"2030-03-05T21:00:00", false}, {"2030-03-06T11:00:00", true},
-        {"2030-03-06T12:00:00", false}, {"2030-03-06T20:00:00", true},  {"2030-03-06T21:00:00", false},
+        {"2030-03-05T12:00:00", false},
+        {"2030-03-05T21:00:00", false},
+        {"2030-03-06T12:00:00", false},
+        {"2030-03-07T11:00:00", true},
+        {"2030-03-07T20:00:00", true},
+        {"2030-03-07T21:00:00", false},
+        // Set back by a day, and forward again: nothing is paid twice.
+        {"2030-03-06T12:00:00", false},
+        {"2030-03-07T12:00:00", false},
+        {"2030-03-08T12:00:00", true},
     };
     for (const auto& [time, pays] : visits) EXPECT_EQ(Start(time).HotTimeReward(), pays) << time;
 }
