@@ -194,7 +194,39 @@ std::optional<int> FindCycle(const Graph& graph) {
     return std::nullopt;
 }
 
+/// The number of cells on the longest way from a cell back to where its pieces come in, in a walk without cycles,
+/// counting both ends; and the cell at its foot. Worked out in one pass per cell, with a stack of its own.
+RefillChain LongestWay(const Graph& graph) {
+    std::array<int, kCells> length{};  // 0: not yet worked out
+    RefillChain longest;
+    for (int root = 0; root < kCells; ++root) {
+        std::vector<std::pair<int, std::size_t>> path{{root, 0}};
+        while (!path.empty()) {
+            auto& [cell, nextEdge] = path.back();
+            if (length[cell] != 0 && nextEdge == 0) {
+                path.pop_back();
+                continue;
+            }
+            if (nextEdge == graph[cell].size()) {
+                int most = 0;
+                for (int top : graph[cell]) most = std::max(most, length[top]);
+                length[cell] = most + 1;
+                if (length[cell] > longest.cells) longest = {length[cell], cell};
+                path.pop_back();
+                continue;
+            }
+            const int next = graph[cell][nextEdge++];
+            if (length[next] == 0) path.emplace_back(next, 0);
+        }
+    }
+    return longest;
+}
+
 }  // namespace
+
+RefillChain LongestRefillChain(const Stage& stage) {
+    return LongestWay(FlowWalk(BuildFlow(stage)));
+}
 
 std::optional<int> FindDropCycle(const Stage& stage) {
     const FlowBoard board = BuildFlow(stage);

@@ -34,6 +34,13 @@ inline constexpr int kMostMysteriesAMove = 100;
 /// Food that may come in one move: each takes about a second at its exit, and they come one after another.
 inline constexpr int kMostFoodAMove = 50;
 
+/// The most cells that may take their pieces one from another, from where they come in, counted by
+/// `LongestRefillChain`. A refill runs the length of the chain, and a cascade waits for it: a column of the board is 9,
+/// and warps from the foot of one column to the top of the next make 9 more for each. With 18 the longest move
+/// measured stays within three quarters of the tools' patience with every family at its limits; with 27 it comes
+/// within a sixth of it, and with 45 plain pieces alone outlast it (see docs/stages.md).
+inline constexpr int kLongestRefillChain = 18;
+
 /// The most that a goal whose count the file gives may ask for: what its counter on the display has room for. A count
 /// of 0 or less is met as the stage starts.
 inline constexpr std::int64_t kMostOfGoal = 999;

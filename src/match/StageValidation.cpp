@@ -117,8 +117,14 @@ private:
             if (markers > 1) Report("DropDirs", cell, "has List more than once");
         }
         if (m_review.faults.size() != faultsBefore) return;
-        if (const std::optional<int> cell = FindDropCycle(m_stage))
+        if (const std::optional<int> cell = FindDropCycle(m_stage)) {
             Report("DropDirs", *cell, "its drop sources lead back to it");
+        } else if (const RefillChain chain = LongestRefillChain(m_stage); chain.cells > kLongestRefillChain) {
+            Report("DropDirs", chain.foot,
+                   fmt::format("takes its pieces through {} cells from where they come in, more than the {} that a "
+                               "refill can run through in time",
+                               chain.cells, kLongestRefillChain));
+        }
     }
 
     void CheckPiece(std::string_view key, ItemType type, int cell = kNoCell) {

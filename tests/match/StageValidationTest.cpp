@@ -41,8 +41,9 @@ Stage SoundStage() {
     for (int cell : {69, 70, 71, 78, 79, 80}) Put(stage, cell, {PanelType::Stele, 4, 69});
     Put(stage, 30, {ConveyerBelt, 0, 0, R"({"Type": "End", "Dir_Out": 2})"});
     Put(stage, 31, {Ring, 7});
+    // From the foot of column 2 to the top of column 5: 18 cells take their pieces one from another.
     Put(stage, 74, {Warp_In, 0, 1});
-    Put(stage, 3, {Warp_Out, 0, 1});
+    Put(stage, 5, {Warp_Out, 0, 1});
     return stage;
 }
 
@@ -141,6 +142,10 @@ TEST(StageValidation, NamesTheFileTheKeyAndTheCellOfAFault) {
         {"DropDirs, cell 4 (x 4, y 0): its drop sources",  // past another warp's entrance
          [](Stage& s) {
              Put(s, 76, {Warp_In, 0, 2}), Put(s, 4, {Warp_Out, 0, 2}), Put(s, 40, {Warp_In, 0, 3});
+         }},
+        {"DropDirs, cell 78 (x 6, y 8): takes its pieces through 27 cells from where they come in, more than the 18",
+         [](Stage& s) {
+             Put(s, 77, {Warp_In, 0, 2}), Put(s, 6, {Warp_Out, 0, 2});
          }},
         {"panels, cell 7 (x 7, y 0): Cake_A lacks its Cake_D", [](Stage& s) { s.panels[17].listinfo.pop_back(); }},
         {"panels, cell 26 (x 8, y 2): Cake_A lacks its Cake_B",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "match/DropCycles.h"
 #include "match/StageRanges.h"
 #include "playtest/BoardText.h"
 #include "playtest/Driver.h"
@@ -49,6 +50,25 @@ TEST(LongTurns, TheWidestSpawnsAndMovesThatTheCheckPassesEndEachTurnInTime) {
          }(),
          // Each food is taken half a second after it reaches the exit.
          kMostFoodAMove * engine::kStepsPerSecond / 2},
+        {"the longest chain of refills, with mystery pieces and food at their most",
+         [&] {
+             // Warps lead from the foot of each column to the top of the next, so that every piece of the board comes
+             // in at the top left.
+             Rows rows(kLongestRefillChain / 3, "? ? ?");
+             rows.front() = "? ?+Warp_Out=1 ?+Warp_Out=2";
+             rows.back() = "?+Warp_In=1 ?+Warp_In=2 ?+FoodArrive";
+             Stage s = OpenBoard(rows);
+             s.defaultSpawnLine.assign(MatchDefine::MaxX, false), s.defaultSpawnLine[0] = true;
+             EXPECT_EQ(LongestRefillChain(s).cells, kLongestRefillChain);
+             s.MysterySpawnLine.assign(MatchDefine::MaxX, true),
+                 s.Mystery_SettingType = MysterySettingType::Mystery_Special;
+             s.Mystery_MinExist = kMostMysteryMinimum, s.Mystery_MaxExist = 81,
+             s.Mystery_SpawnCnt = kMostMysteriesAMove;
+             s.isFoodMission = true, s.missionInfo = {{MissionType::Food, MissionKind::StrawberryCake, 999}};
+             s.foodSpawnLine[0] = true, s.food_MaxExist = 81, s.food_SpawnCnt = kMostFoodAMove;
+             return s;
+         }(),
+         60},
         {"the most moves, spent in bonus time where spirals leave one plain piece at a time",
          [&] {
              Stage s = OpenBoard(Rows(3, "? ? ?"));
