@@ -1,9 +1,6 @@
 #include "editor/EditorSession.h"
 
-#include <cstdint>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/Application.h"
 #include "frame/Numbers.h"
@@ -11,11 +8,7 @@
 #include "platform/Preferences.h"
 
 std::string EditorSession::CheckStageNumber(std::string& text) {
-    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(text);
-    if (!number) return fmt::format("{} is not a number", text);
-    if (*number < 1 || *number > kLastStage) return fmt::format("stage {} is not from 1 to {}", *number, kLastStage);
-    text = std::to_string(*number);
-    return "";
+    return CheckDecimal(text, 1, kLastStage);
 }
 
 EditorSession& EditorSession::Get() {

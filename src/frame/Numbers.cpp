@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 std::string WithThousandsSeparators(std::int64_t value) {
     std::string text = std::to_string(value);
     const std::size_t sign = value < 0 ? 1 : 0;
@@ -27,4 +29,12 @@ int SaturatingAdd(int a, std::int64_t b) {
 
 int SaturatingMultiply(int a, int b) {
     return ClampToInt(std::int64_t{a} * b);
+}
+
+std::string CheckDecimal(std::string& text, std::int64_t least, std::int64_t most) {
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(text);
+    if (!number) return fmt::format("{} is not a number", text);
+    if (*number < least || *number > most) return fmt::format("{} is not from {} to {}", *number, least, most);
+    text = std::to_string(*number);
+    return "";
 }

@@ -21,6 +21,10 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+/// Checks a whole number given as text, as on a command line: decimal only, even with leading zeros, from `least` to
+/// `most`. Gives what is wrong, or an empty text once the number has been written in plain decimal into `text`.
+std::string CheckDecimal(std::string& text, std::int64_t least, std::int64_t most);
+
 /// "1,234,567".
 std::string WithThousandsSeparators(std::int64_t value);
 

@@ -60,15 +60,8 @@ platform::UtcTime ParseTime(const std::string& text) {
 
 /// A whole number from 1 to `last`, in decimal only: the parser of the command line would take 012 for 10.
 CLI::Validator DecimalFrom1To(int last) {
-    return CLI::Validator(
-        [last](std::string& text) -> std::string {
-            const std::optional<int> number = ParseNumber<int>(text);
-            if (!number) return fmt::format("{} is not a number", text);
-            if (*number < 1 || *number > last) return fmt::format("{} is not from 1 to {}", *number, last);
-            text = std::to_string(*number);
-            return "";
-        },
-        fmt::format("INT in [1 - {}]", last));
+    return CLI::Validator([last](std::string& text) { return CheckDecimal(text, 1, last); },
+                          fmt::format("INT in [1 - {}]", last));
 }
 
 /// "3-7", or "3" for one stage.
